@@ -1,0 +1,17 @@
+# Build switches shared by every target of the project.
+option(ORVELLE_WERROR "Treat compiler warnings as errors" OFF)
+option(ORVELLE_TESTS "Build the test suites" ON)
+option(ORVELLE_BENCHMARKS "Build the benchmarks" OFF)
+set(ORVELLE_SANITIZE "" CACHE STRING "Comma-separated sanitizers to build with (address,undefined or thread)")
+
+add_library(orvelle_options INTERFACE)
+target_compile_options(orvelle_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
+                       -Wold-style-cast -Woverloaded-virtual -Wnull-dereference)
+if(ORVELLE_WERROR)
+  target_compile_options(orvelle_options INTERFACE -Werror)
+endif()
+if(ORVELLE_SANITIZE)
+  set(sanitize_flags -fsanitize=${ORVELLE_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=all)
+  target_compile_options(orvelle_options INTERFACE ${sanitize_flags})
+  target_link_options(orvelle_options INTERFACE ${sanitize_flags})
+endif()

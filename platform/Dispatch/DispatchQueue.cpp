@@ -1,0 +1,105 @@
+#include "Dispatch/DispatchQueue.h"
+
+#include <array>
+#include <deque>
+#include <mutex>
+
+#include "Dispatch/Clock.h"
+#include "Dispatch/MainQueue.h"
+#include "Dispatch/WorkerPool.h"
+
+using platform::detail::WorkerPool;
+
+namespace {
+
+class GlobalQueue final : public DispatchQueue {
+public:
+    GlobalQueue(std::string label, QualityOfService quality) : DispatchQueue(std::move(label)), quality_(quality) {}
+    void async(Work work) override { WorkerPool::shared().submit(quality_, std::move(work)); }
+
+private:
+    QualityOfService quality_;
+};
+
+class SerialQueue final : public DispatchQueue {
+public:
+    SerialQueue(std::string label, QualityOfService quality)
+        : DispatchQueue(std::move(label)), state_(std::make_shared<State>(quality)) {}
+
+    void async(Work work) override { enqueue(state_, std::move(work)); }
+
+    // The timer keeps the queue's work alive, not the queue object, which its owner may release first.
+    void asyncAfter(DispatchTime deadline, Work work) override {
+        Clock::current()->schedule(deadline, [state = state_, work = std::move(work)]() mutable {
+            enqueue(state, std::move(work));
+        });
+    }
+
+private:
+    struct State {
+        explicit State(QualityOfService q) : quality(q) {}
+        QualityOfService quality;
+        std::mutex mutex;
+        std::deque<Work> waiting;
+        bool scheduled = false;
+    };
+
+    static void enqueue(const std::shared_ptr<State>& state, Work work) {
+        std::lock_guard lock(state->mutex);
+        state->waiting.push_back(std::move(work));
+        if (!state->scheduled) {
+            state->scheduled = true;
+            schedule(state);
+        }
+    }
+
+    // Runs one item, then hands the rest back to the pool, so a busy serial queue does not hold a thread forever.
+    static void schedule(const std::shared_ptr<State>& state) {
+        WorkerPool::shared().submit(state->quality, [state] {
+            Work next;
+            {
+                std::lock_guard lock(state->mutex);
+                next = std::move(state->waiting.front());
+                state->waiting.pop_front();
+            }
+            next();
+            next = nullptr;
+            std::lock_guard lock(state->mutex);
+            if (state->waiting.empty()) {
+                state->scheduled = false;
+            } else {
+                schedule(state);
+            }
+        });
+    }
+
+    std::shared_ptr<State> state_;
+};
+
+std::string globalLabel(QualityOfService quality) {
+    static constexpr std::array names = {"user-interactive", "user-initiated", "default", "utility", "background"};
+    return std::string("global.") + names[static_cast<std::size_t>(quality)];
+}
+
+}  // namespace
+
+DispatchQueue& DispatchQueue::main() { return platform::detail::MainQueue::shared(); }
+
+DispatchQueue& DispatchQueue::global(QualityOfService quality) {
+    static std::array<GlobalQueue, 5> queues = {
+        GlobalQueue(globalLabel(QualityOfService::userInteractive), QualityOfService::userInteractive),
+        GlobalQueue(globalLabel(QualityOfService::userInitiated), QualityOfService::userInitiated),
+        GlobalQueue(globalLabel(QualityOfService::default_), QualityOfService::default_),
+        GlobalQueue(globalLabel(QualityOfService::utility), QualityOfService::utility),
+        GlobalQueue(globalLabel(QualityOfService::background), QualityOfService::background),
+    };
+    return queues[static_cast<std::size_t>(quality)];
+}
+
+std::shared_ptr<DispatchQueue> DispatchQueue::makeSerial(std::string label, QualityOfService quality) {
+    return std::make_shared<SerialQueue>(std::move(label), quality);
+}
+
+void DispatchQueue::asyncAfter(DispatchTime deadline, Work work) {
+    Clock::current()->schedule(deadline, [this, work = std::move(work)]() mutable { async(std::move(work)); });
+}

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+
+// The loop that runs the main queue's work on the main thread. The app runs it for its whole life (run); tests run
+// it in steps. Every operation here must be called on the main thread.
+namespace MainRunLoop {
+// Runs the main queue until stop() is called from any thread.
+void run();
+void stop();
+
+// Runs the work that is on the main queue now and what that work adds, until the queue is empty; returns how many
+// items ran.
+std::size_t drain();
+
+// Runs the main queue until `condition` holds, waiting for work from other threads for at most `timeout` of real
+// time in all; true when the condition came to hold. The clock is not moved.
+bool runUntil(const std::function<bool()>& condition,
+              std::chrono::milliseconds timeout = std::chrono::seconds(10));
+}  // namespace MainRunLoop

@@ -1,0 +1,6 @@
+#pragma once
+
+struct Thread {
+    // True on the process's first thread, the one that runs the main queue.
+    static bool isMainThread();
+};

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <thread>
+
+#include "Dispatch/DispatchGroup.h"
+#include "Dispatch/MainRunLoop.h"
+#include "Dispatch/ManualClock.h"
+#include "Dispatch/Thread.h"
+
+TEST(DispatchGroup, notifiesOnTheMainQueueOnceAllParallelWorkHasLeft) {
+    DispatchGroup group;
+    std::atomic<int> done = 0;
+    bool notifiedOnMain = false;
+    int doneWhenNotified = -1;
+    for (int index = 0; index < 10; ++index) {
+        group.enter();
+        DispatchQueue::global().async([group, &done]() mutable {
+            ++done;
+            group.leave();
+        });
+    }
+    group.notify(DispatchQueue::main(), [&] {
+        notifiedOnMain = Thread::isMainThread();
+        doneWhenNotified = done;
+    });
+    ASSERT_TRUE(MainRunLoop::runUntil([&] { return doneWhenNotified >= 0; }));
+    EXPECT_EQ(doneWhenNotified, 10);
+    EXPECT_TRUE(notifiedOnMain);
+}
+
+TEST(DispatchGroup, notifyOnAnIdleGroupRunsAtOnce) {
+    DispatchGroup group;
+    bool ran = false;
+    group.notify(DispatchQueue::main(), [&] { ran = true; });
+    MainRunLoop::drain();
+    EXPECT_TRUE(ran);
+}
+
+TEST(DispatchGroup, waitWithADeadlineGivesUpWhenTheClockPassesIt) {
+    auto clock = ManualClock::install();
+    DispatchGroup group;
+    group.enter();
+    std::atomic<int> result = -1;
+    std::thread waiter([&] { result = group.wait(DispatchTime::now() + 5.0) ? 1 : 0; });
+    ASSERT_TRUE(clock->waitForPendingTimers(1, std::chrono::seconds(10)));
+    clock->advance(5.0);
+    waiter.join();
+    EXPECT_EQ(result, 0);
+    group.leave();
+}
+
+TEST(DispatchGroup, waitReturnsWhenTheLastWorkLeaves) {
+    DispatchGroup group;
+    group.enter();
+    std::thread waiter([group]() mutable { group.wait(); });
+    group.leave();
+    waiter.join();
+}
+
+TEST(DispatchGroupDeathTest, unbalancedLeaveStopsTheProgram) {
+    DispatchGroup group;
+    EXPECT_DEATH(group.leave(), "Unbalanced call to DispatchGroup::leave\\(\\)");
+}

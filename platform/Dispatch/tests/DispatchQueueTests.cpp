@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "Dispatch/DispatchQueue.h"
+#include "Dispatch/MainRunLoop.h"
+#include "Dispatch/ManualClock.h"
+#include "Dispatch/Thread.h"
+
+TEST(MainQueue, runsWorkInSubmissionOrderOnTheMainThread) {
+    std::vector<int> order;
+    std::atomic<bool> allOnMain = true;
+    std::thread poster([&] {
+        for (int value = 0; value < 100; ++value) {
+            DispatchQueue::main().async([&, value] {
+                allOnMain = allOnMain && Thread::isMainThread();
+                order.push_back(value);
+            });
+        }
+    });
+    poster.join();
+    ASSERT_TRUE(MainRunLoop::runUntil([&] { return order.size() == 100; }));
+    for (int value = 0; value < 100; ++value) EXPECT_EQ(order[static_cast<std::size_t>(value)], value);
+    EXPECT_TRUE(allOnMain);
+}
+
+TEST(MainQueue, runReturnsWhenStoppedFromAnotherThread) {
+    std::thread stopper([] { DispatchQueue::main().async([] { MainRunLoop::stop(); }); });
+    MainRunLoop::run();
+    stopper.join();
+}
+
+TEST(GlobalQueues, runWorkOffTheMainThreadAndInParallel) {
+    // Each item waits for all the others: this finishes only when the items really run at the same time.
+    constexpr int items = 16;
+    std::atomic<int> started = 0;
+    std::atomic<int> offMain = 0;
+    std::atomic<int> finished = 0;
+    for (int index = 0; index < items; ++index) {
+        DispatchQueue::global(index % 2 ? QualityOfService::background : QualityOfService::userInitiated).async([&] {
+            if (!Thread::isMainThread()) ++offMain;
+            ++started;
+            while (started < items) std::this_thread::yield();
+            ++finished;
+        });
+    }
+    ASSERT_TRUE(MainRunLoop::runUntil([&] { return finished == items; }));
+    EXPECT_EQ(offMain, items);
+}
+
+TEST(GlobalQueues, delayedWorkWaitsForTheClock) {
+    auto clock = ManualClock::install();
+    std::atomic<bool> ran = false;
+    DispatchQueue::global(QualityOfService::background).asyncAfter(DispatchTime::now() + 1.0, [&] { ran = true; });
+    EXPECT_FALSE(MainRunLoop::runUntil([&] { return ran.load(); }, std::chrono::milliseconds(20)));
+    clock->advance(1.0);
+    EXPECT_TRUE(MainRunLoop::runUntil([&] { return ran.load(); }));
+}
+
+TEST(SerialQueue, runsOneItemAtATimeInOrder) {
+    auto queue = DispatchQueue::makeSerial("test.serial");
+    std::mutex mutex;
+    std::vector<int> order;
+    std::atomic<int> running = 0;
+    std::atomic<bool> overlapped = false;
+    for (int value = 0; value < 50; ++value) {
+        queue->async([&, value] {
+            if (++running > 1) overlapped = true;
+            {
+                std::lock_guard lock(mutex);
+                order.push_back(value);
+            }
+            --running;
+        });
+    }
+    ASSERT_TRUE(MainRunLoop::runUntil([&] {
+        std::lock_guard lock(mutex);
+        return order.size() == 50;
+    }));
+    EXPECT_FALSE(overlapped);
+    for (int value = 0; value < 50; ++value) EXPECT_EQ(order[static_cast<std::size_t>(value)], value);
+}
+
+TEST(SerialQueue, delayedWorkRunsEvenWhenTheQueueWasReleased) {
+    auto clock = ManualClock::install();
+    std::atomic<bool> ran = false;
+    DispatchQueue::makeSerial("test.released")->asyncAfter(DispatchTime::now() + 1.0, [&] { ran = true; });
+    clock->advance(1.0);
+    EXPECT_TRUE(MainRunLoop::runUntil([&] { return ran.load(); }));
+}
