@@ -1,0 +1,40 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "ImageIO/Bitmap.h"
+
+enum class ImageFormat { jpeg, png, webp };
+
+// Decoding refuses images with more pixels than this, so a hostile header cannot make us allocate gigabytes.
+inline constexpr std::int64_t maximumDecodedPixels = 100'000'000;
+
+struct ImageInfo {
+    ImageFormat format;
+    int width;
+    int height;
+};
+
+namespace ImageCodec {
+// Reads the format and the size from the header without decoding; none for data that is not a supported image.
+std::optional<ImageInfo> inspect(std::span<const std::uint8_t> data);
+
+// Decodes JPEG, PNG or WebP; none for truncated, malformed, unsupported or oversized data. Never throws.
+std::optional<Bitmap> decode(std::span<const std::uint8_t> data);
+
+// A thumbnail whose longer side is `maximumPixelSize`, the aspect ratio kept, as the platform's image source makes
+// thumbnails: decodes at the smallest scale the codec offers whose longer side is still at least that size (JPEG
+// decodes at 1/2, 1/4 and 1/8), then resizes with a high-quality filter. An image that is no larger is decoded at
+// its own size.
+std::optional<Bitmap> decodeDownsampled(std::span<const std::uint8_t> data, int maximumPixelSize);
+
+// quality from 0 (smallest) to 1 (best), as the platform's JPEG representation takes it.
+std::vector<std::uint8_t> encodeJPEG(const Bitmap& bitmap, double quality);
+std::vector<std::uint8_t> encodePNG(const Bitmap& bitmap);
+
+// High-quality resize to exactly width x height.
+Bitmap resize(const Bitmap& bitmap, int width, int height);
+}  // namespace ImageCodec
