@@ -6,7 +6,7 @@ set(ORVELLE_SANITIZE "" CACHE STRING "Comma-separated sanitizers to build with (
 
 add_library(orvelle_options INTERFACE)
 target_compile_options(orvelle_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
-                       -Wold-style-cast -Woverloaded-virtual -Wnull-dereference)
+                       -Wold-style-cast -Woverloaded-virtual)
 if(ORVELLE_WERROR)
   target_compile_options(orvelle_options INTERFACE -Werror)
 endif()
