@@ -1,0 +1,45 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <functional>
+#include <thread>
+#include <vector>
+
+#include "Foundation/UserDefaults.h"
+#include "FoundationFixture.h"
+
+namespace {
+
+using ParallelAccess = FoundationFixture;
+
+void inParallel(int threads, const std::function<void(int)>& work) {
+    std::vector<std::thread> running;
+    for (int thread = 0; thread < threads; ++thread) running.emplace_back(work, thread);
+    for (auto& thread : running) thread.join();
+}
+
+TEST_F(ParallelAccess, writersOnSeveralThreadsLoseNothing) {
+    constexpr int threads = 8;
+    constexpr int keysPerThread = 20;
+    const auto file = configFolder() / "UserDefaults.json";
+    UserDefaults defaults(file);
+    defaults.register_({{"shared", std::int64_t{-1}}});
+    inParallel(threads, [&](int thread) {
+        for (int key = 0; key < keysPerThread; ++key) {
+            defaults.set(std::int64_t{thread * keysPerThread + key},
+                         "key" + std::to_string(thread) + "." + std::to_string(key));
+            defaults.set(std::int64_t{thread}, "shared");
+            EXPECT_TRUE(defaults.object("shared").has_value());
+        }
+    });
+    const UserDefaults reloaded(file);
+    for (int thread = 0; thread < threads; ++thread) {
+        for (int key = 0; key < keysPerThread; ++key) {
+            EXPECT_EQ(reloaded.value<std::int64_t>("key" + std::to_string(thread) + "." + std::to_string(key)),
+                      thread * keysPerThread + key);
+        }
+    }
+    EXPECT_EQ(reloaded.value<std::int64_t>("shared"), defaults.value<std::int64_t>("shared"));
+}
+
+}  // namespace
