@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "Foundation/Bundle.h"
 #include "Foundation/UserDefaults.h"
 #include "FoundationFixture.h"
 
@@ -40,6 +41,18 @@ TEST_F(ParallelAccess, writersOnSeveralThreadsLoseNothing) {
         }
     }
     EXPECT_EQ(reloaded.value<std::int64_t>("shared"), defaults.value<std::int64_t>("shared"));
+}
+
+TEST_F(ParallelAccess, bundleTablesLoadOnceAndServeEveryThread) {
+    writeFile(resourcesFolder() / "en.lproj" / "Localizable.strings", "\"greeting\" = \"Hello\";");
+    const Bundle bundle(resourcesFolder());
+    std::atomic<int> right = 0;
+    inParallel(8, [&](int) {
+        for (int lookup = 0; lookup < 50; ++lookup) {
+            if (bundle.localizedString("greeting") == "Hello" && bundle.localizedString("gone") == "gone") ++right;
+        }
+    });
+    EXPECT_EQ(right, 8 * 50);
 }
 
 }  // namespace
