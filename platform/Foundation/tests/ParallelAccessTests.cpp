@@ -7,6 +7,7 @@
 
 #include "Foundation/Bundle.h"
 #include "Foundation/UserDefaults.h"
+#include "Foundation/VendorIdentifier.h"
 #include "FoundationFixture.h"
 
 namespace {
@@ -53,6 +54,14 @@ TEST_F(ParallelAccess, bundleTablesLoadOnceAndServeEveryThread) {
         }
     });
     EXPECT_EQ(right, 8 * 50);
+}
+
+TEST_F(ParallelAccess, theFirstVendorIdentifierMadeIsTheOneEveryThreadGets) {
+    std::vector<std::optional<UUID>> identifiers(8);
+    inParallel(8, [&](int thread) { identifiers[static_cast<std::size_t>(thread)] = vendorIdentifier(); });
+    ASSERT_TRUE(identifiers.front());
+    for (const auto& identifier : identifiers) EXPECT_EQ(identifier, identifiers.front());
+    EXPECT_EQ(vendorIdentifier(), identifiers.front());
 }
 
 }  // namespace
