@@ -8,7 +8,9 @@ add_library(orvelle_options INTERFACE)
 target_compile_options(orvelle_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
                        -Wold-style-cast -Woverloaded-virtual)
 if(ORVELLE_WERROR)
-  target_compile_options(orvelle_options INTERFACE -Werror)
+  # GCC 12 reports "may be used uninitialized" inside std::optional, std::variant and std::function at -O1 with the
+  # sanitizers; the reports are known false positives, so they stay warnings.
+  target_compile_options(orvelle_options INTERFACE -Werror -Wno-error=maybe-uninitialized)
 endif()
 if(ORVELLE_SANITIZE)
   set(sanitize_flags -fsanitize=${ORVELLE_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=all)

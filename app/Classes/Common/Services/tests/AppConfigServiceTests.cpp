@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "Common/Services/AppConfigService.h"
+#include "Core/Settings.h"
+
+namespace {
+class AppConfigServiceTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = std::filesystem::temp_directory_path() /
+                 ("orvelle-config-" + std::to_string(::getpid()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(folder);
+        Settings::shared().override("config-dir", folder.string());
+    }
+    void TearDown() override {
+        Settings::shared().removeOverride("config-dir");
+        std::filesystem::remove_all(folder);
+    }
+    std::filesystem::path folder;
+};
+}  // namespace
+
+TEST_F(AppConfigServiceTest, freshInstallReadsTheRegisteredDefaults) {
+    UserDefaults::standard().register_(appConfigDefaults());
+    AppConfigService service;
+    for (const auto key : {AppConfigKey::onboardingWasShown, AppConfigKey::installSended, AppConfigKey::isSecondPage,
+                           AppConfigKey::isRated}) {
+        EXPECT_FALSE(service.value<bool>(key)) << rawValue(key);
+    }
+    EXPECT_EQ(service.value<std::string>(AppConfigKey::authToken), "");
+    EXPECT_FALSE(std::filesystem::exists(UserDefaults::standard().file()));
+}
+
+TEST_F(AppConfigServiceTest, writesAreSeenByEveryInstanceAndSurviveARestart) {
+    UserDefaults::standard().register_(appConfigDefaults());
+    AppConfigService().setValue(true, AppConfigKey::isRated);
+    EXPECT_TRUE(AppConfigService().value<bool>(AppConfigKey::isRated));
+    UserDefaults reloaded(UserDefaults::standard().file());
+    EXPECT_EQ(reloaded.value<bool>("isRated"), true);
+}
+
+using AppConfigServiceDeathTest = AppConfigServiceTest;
+
+TEST_F(AppConfigServiceDeathTest, readingWithAnotherTypeOrAnUnregisteredKeyStopsTheApp) {
+    EXPECT_DEATH(AppConfigService().value<bool>(AppConfigKey::isRated), "Config key not found");
+    UserDefaults::standard().register_(appConfigDefaults());
+    EXPECT_DEATH(AppConfigService().value<std::string>(AppConfigKey::isRated), "Expecting another type");
+}
