@@ -41,7 +41,7 @@ int main() {
     }
 
     std::vector<std::size_t> ourSizes(photoCount);
-    const auto ours = bench::medianTime(5, [&] {
+    const auto ours = bench::medianTime(15, [&] {
         std::atomic<int> failures = 0;
         DispatchGroup group;
         for (int i = 0; i < photoCount; ++i) {
