@@ -27,14 +27,17 @@ std::optional<Bitmap> decode(std::span<const std::uint8_t> data);
 
 // A thumbnail whose longer side is `maximumPixelSize`, the aspect ratio kept, as the platform's image source makes
 // thumbnails: decodes at the smallest scale the codec offers whose longer side is still at least that size (JPEG
-// decodes at 1/2, 1/4 and 1/8), then resizes with a high-quality filter. An image that is no larger is decoded at
-// its own size.
+// decodes at 1/2, 1/4 and 1/8, WebP straight at the thumbnail's size), then resizes with a high-quality filter. An
+// image that is no larger is decoded at its own size. None when `maximumPixelSize` is not positive.
 std::optional<Bitmap> decodeDownsampled(std::span<const std::uint8_t> data, int maximumPixelSize);
 
-// quality from 0 (smallest) to 1 (best), as the platform's JPEG representation takes it.
+// quality from 0 (smallest) to 1 (best), as the platform's JPEG representation takes it; libjpeg's 0-100 scale is
+// that times 100. The alpha channel is dropped. Both encoders give no bytes for a bitmap they cannot encode (empty,
+// pixels that do not match its size, sides beyond the format's limits).
 std::vector<std::uint8_t> encodeJPEG(const Bitmap& bitmap, double quality);
 std::vector<std::uint8_t> encodePNG(const Bitmap& bitmap);
 
-// High-quality resize to exactly width x height.
+// High-quality (Lanczos) resize to exactly width x height; an empty bitmap for a size that is not positive or over
+// maximumDecodedPixels, or for a bitmap whose pixels do not match its size.
 Bitmap resize(const Bitmap& bitmap, int width, int height);
 }  // namespace ImageCodec

@@ -1,0 +1,238 @@
+#include "ImageIO/JPEGCodec.h"
+
+#include <csetjmp>
+#include <cstdio>
+#include <new>
+#include <type_traits>
+#include <utility>
+
+// jpeglib.h needs <cstdio> before it, and jerror.h needs jpeglib.h.
+#include <jpeglib.h>
+#include <jerror.h>
+
+#include "ImageIO/LongJump.h"
+
+namespace platform::detail {
+namespace {
+
+// libjpeg's default handler prints and exits the process; ours jumps back to the caller, and also stops on warnings
+// that mean the compressed data is cut or damaged (libjpeg would otherwise fill the rest of the picture with grey).
+struct ErrorManager {
+    jpeg_error_mgr library{};
+    std::jmp_buf jump{};
+};
+
+static_assert(std::is_standard_layout_v<ErrorManager>, "libjpeg hands back a pointer to the first member");
+
+[[noreturn]] void jumpOut(j_common_ptr info) {
+    std::longjmp(reinterpret_cast<ErrorManager*>(info->err)->jump, 1);
+}
+
+bool meansDamagedData(int messageCode) {
+    switch (messageCode) {
+    case JWRN_JPEG_EOF:
+    case JWRN_HIT_MARKER:
+    case JWRN_HUFF_BAD_CODE:
+    case JWRN_ARITH_BAD_CODE:
+    case JWRN_MUST_RESYNC:
+    case JWRN_NOT_SEQUENTIAL:
+    case JWRN_BOGUS_PROGRESSION:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void emitMessage(j_common_ptr info, int level) {
+    constexpr int warning = -1;
+    if (level == warning && meansDamagedData(info->err->msg_code)) jumpOut(info);
+}
+
+void outputNothing(j_common_ptr) {}
+
+template <class Info>
+void useErrorManager(Info& info, ErrorManager& errors) {
+    info.err = jpeg_std_error(&errors.library);
+    errors.library.error_exit = jumpOut;
+    errors.library.emit_message = emitMessage;
+    errors.library.output_message = outputNothing;
+}
+
+// A progressive JPEG may have any number of scans, and each one makes the decoder pass over all its coefficients:
+// a small hostile file could keep a thread busy for minutes. libjpeg-turbo's own tools stop at this many.
+constexpr int maximumProgressiveScans = 500;
+
+void limitScans(j_common_ptr info) {
+    const auto* decompress = reinterpret_cast<j_decompress_ptr>(info);
+    if (decompress->input_scan_number > maximumProgressiveScans) jumpOut(info);
+}
+
+// Creating the libjpeg objects may fail too, so that happens inside the guarded calls; destroying a zeroed, never
+// created object does nothing.
+struct Decompressor {
+    ErrorManager errors;
+    jpeg_progress_mgr progress{};
+    jpeg_decompress_struct info{};
+
+    Decompressor() { useErrorManager(info, errors); }
+    ~Decompressor() { jpeg_destroy_decompress(&info); }
+    Decompressor(const Decompressor&) = delete;
+    Decompressor& operator=(const Decompressor&) = delete;
+
+    void readHeader(std::span<const std::uint8_t> data) {
+        jpeg_create_decompress(&info);
+        progress.progress_monitor = limitScans;
+        info.progress = &progress;
+        jpeg_mem_src(&info, data.data(), static_cast<unsigned long>(data.size()));
+        jpeg_read_header(&info, TRUE);
+    }
+};
+
+// Writes into a vector that doubles as needed. (libjpeg's own memory destination leaves a dangling pointer behind
+// when it fails after growing.)
+struct VectorDestination {
+    jpeg_destination_mgr library{};
+    std::vector<std::uint8_t> bytes;
+
+    static constexpr std::size_t initialSize = 64 * 1024;
+
+    static VectorDestination& of(j_compress_ptr info) { return *reinterpret_cast<VectorDestination*>(info->dest); }
+
+    static void start(j_compress_ptr info) {
+        auto& destination = of(info);
+        destination.grow(info, initialSize);
+    }
+    static boolean flush(j_compress_ptr info) {
+        auto& destination = of(info);
+        destination.grow(info, destination.bytes.size() * 2);
+        return TRUE;
+    }
+    static void finish(j_compress_ptr info) {
+        auto& destination = of(info);
+        destination.bytes.resize(destination.bytes.size() - destination.library.free_in_buffer);
+    }
+
+    void grow(j_compress_ptr info, std::size_t newSize) {
+        const std::size_t used = bytes.size();
+        bool grown = false;
+        try {
+            bytes.resize(newSize);
+            grown = true;
+        } catch (const std::bad_alloc&) {
+        }
+        if (!grown) jumpOut(reinterpret_cast<j_common_ptr>(info));
+        library.next_output_byte = bytes.data() + used;
+        library.free_in_buffer = newSize - used;
+    }
+};
+
+static_assert(std::is_standard_layout_v<VectorDestination>, "libjpeg hands back a pointer to the first member");
+
+struct Compressor {
+    ErrorManager errors;
+    jpeg_compress_struct info{};
+    VectorDestination destination;
+
+    Compressor() { useErrorManager(info, errors); }
+    ~Compressor() { jpeg_destroy_compress(&info); }
+    Compressor(const Compressor&) = delete;
+    Compressor& operator=(const Compressor&) = delete;
+
+    void start(const Bitmap& bitmap, int quality) {
+        jpeg_create_compress(&info);
+        destination.library.init_destination = VectorDestination::start;
+        destination.library.empty_output_buffer = VectorDestination::flush;
+        destination.library.term_destination = VectorDestination::finish;
+        info.dest = &destination.library;
+        info.image_width = static_cast<JDIMENSION>(bitmap.width);
+        info.image_height = static_cast<JDIMENSION>(bitmap.height);
+        info.input_components = 4;
+        info.in_color_space = JCS_EXT_RGBA;
+        jpeg_set_defaults(&info);
+        jpeg_set_quality(&info, quality, TRUE);
+        jpeg_start_compress(&info, TRUE);
+    }
+};
+
+bool isCMYK(J_COLOR_SPACE space) { return space == JCS_CMYK || space == JCS_YCCK; }
+
+// Adobe applications write CMYK inverted (255 = no ink), and their marker says so; plain CMYK has 255 = full ink.
+void convertCMYKToRGBA(Bitmap& bitmap, bool inverted) {
+    for (std::size_t i = 0; i < bitmap.rgba.size(); i += 4) {
+        std::uint8_t* pixel = &bitmap.rgba[i];
+        const unsigned black = inverted ? pixel[3] : 255u - pixel[3];
+        for (int channel = 0; channel < 3; ++channel) {
+            const unsigned ink = inverted ? pixel[channel] : 255u - pixel[channel];
+            pixel[channel] = static_cast<std::uint8_t>((ink * black + 127) / 255);
+        }
+        pixel[3] = 255;
+    }
+}
+
+}  // namespace
+
+std::optional<PixelSize> readJPEGSize(std::span<const std::uint8_t> data) {
+    if (data.empty()) return std::nullopt;
+    Decompressor decompressor;
+    auto& info = decompressor.info;
+    if (!finishesWithoutLongJump(decompressor.errors.jump, [&] { decompressor.readHeader(data); })) {
+        return std::nullopt;
+    }
+    return PixelSize{int(info.image_width), int(info.image_height)};
+}
+
+std::optional<Bitmap> decodeJPEG(std::span<const std::uint8_t> data, int scaleDenominator) {
+    if (data.empty()) return std::nullopt;
+    Decompressor decompressor;
+    auto& info = decompressor.info;
+    Bitmap bitmap;
+    bool cmyk = false;
+    bool sizeAccepted = false;
+    const bool headerRead = finishesWithoutLongJump(decompressor.errors.jump, [&] {
+        decompressor.readHeader(data);
+        if (!isDecodableSize({int(info.image_width), int(info.image_height)})) return;
+        cmyk = isCMYK(info.jpeg_color_space);
+        info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_RGBA;
+        info.scale_num = 1;
+        info.scale_denom = static_cast<unsigned>(scaleDenominator);
+        jpeg_calc_output_dimensions(&info);
+        sizeAccepted = info.output_components == 4;
+    });
+    if (!headerRead || !sizeAccepted) return std::nullopt;
+
+    bitmap.width = int(info.output_width);
+    bitmap.height = int(info.output_height);
+    bitmap.rgba.resize(std::size_t(bitmap.width) * std::size_t(bitmap.height) * 4);
+    const bool decoded = finishesWithoutLongJump(decompressor.errors.jump, [&] {
+        jpeg_start_decompress(&info);
+        const std::size_t rowBytes = std::size_t(bitmap.width) * 4;
+        while (info.output_scanline < info.output_height) {
+            JSAMPROW row = &bitmap.rgba[info.output_scanline * rowBytes];
+            jpeg_read_scanlines(&info, &row, 1);
+        }
+        jpeg_finish_decompress(&info);
+    });
+    if (!decoded) return std::nullopt;
+    if (cmyk) convertCMYKToRGBA(bitmap, info.saw_Adobe_marker);
+    return bitmap;
+}
+
+std::vector<std::uint8_t> encodeJPEG(const Bitmap& bitmap, int quality) {
+    if (!hasConsistentPixels(bitmap)) return {};
+    Compressor compressor;
+    auto& info = compressor.info;
+    const bool encoded = finishesWithoutLongJump(compressor.errors.jump, [&] {
+        compressor.start(bitmap, quality);
+        const std::size_t rowBytes = std::size_t(bitmap.width) * 4;
+        while (info.next_scanline < info.image_height) {
+            // libjpeg's row type is not const, but compression only reads the rows.
+            auto* row = const_cast<JSAMPLE*>(&bitmap.rgba[info.next_scanline * rowBytes]);
+            jpeg_write_scanlines(&info, &row, 1);
+        }
+        jpeg_finish_compress(&info);
+    });
+    if (!encoded) return {};
+    return std::move(compressor.destination.bytes);
+}
+
+}  // namespace platform::detail

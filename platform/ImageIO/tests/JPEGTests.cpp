@@ -1,0 +1,172 @@
+#include <gtest/gtest.h>
+
+#include <csetjmp>
+#include <cstdio>
+#include <cstdlib>
+
+#include <jpeglib.h>
+
+#include "ImageIO/ImageCodec.h"
+#include "ImageIO/JPEGCodec.h"
+#include "TestImages.h"
+
+namespace {
+
+// Encodes samples of any JPEG colour space with libjpeg itself, for the layouts our encoder never writes.
+std::vector<std::uint8_t> encodeWithLibjpeg(int width, int height, J_COLOR_SPACE space, int components,
+                                            const std::vector<std::uint8_t>& samples,
+                                            const std::vector<jpeg_scan_info>& scans = {}) {
+    jpeg_compress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &buffer, &size);
+    info.image_width = JDIMENSION(width);
+    info.image_height = JDIMENSION(height);
+    info.input_components = components;
+    info.in_color_space = space;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 95, TRUE);
+    if (!scans.empty()) {
+        info.scan_info = scans.data();
+        info.num_scans = int(scans.size());
+    }
+    jpeg_start_compress(&info, TRUE);
+    while (info.next_scanline < info.image_height) {
+        auto* row = const_cast<JSAMPLE*>(&samples[info.next_scanline * std::size_t(width * components)]);
+        jpeg_write_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    std::vector<std::uint8_t> jpeg(buffer, buffer + size);
+    std::free(buffer);
+    return jpeg;
+}
+
+// A progressive grayscale scan script that sends each AC coefficient on its own, first at `refinements` bits of
+// reduced precision and then one bit more per scan: 1 + 63 x (refinements + 1) scans.
+std::vector<jpeg_scan_info> oneScanPerCoefficientAndBit(int refinements) {
+    std::vector<jpeg_scan_info> scans = {{1, {0}, 0, 0, 0, 0}};
+    for (int coefficient = 1; coefficient < 64; ++coefficient) {
+        scans.push_back({1, {0}, coefficient, coefficient, 0, refinements});
+        for (int bit = refinements; bit > 0; --bit) scans.push_back({1, {0}, coefficient, coefficient, bit, bit - 1});
+    }
+    return scans;
+}
+
+// The first entry of the luminance quantisation table, which libjpeg derives from the quality setting.
+int firstLuminanceQuantizer(const std::vector<std::uint8_t>& jpeg) {
+    jpeg_decompress_struct info{};
+    jpeg_error_mgr errors{};
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, jpeg.data(), jpeg.size());
+    jpeg_read_header(&info, TRUE);
+    const int quantizer = info.quant_tbl_ptrs[0]->quantval[0];
+    jpeg_destroy_decompress(&info);
+    return quantizer;
+}
+
+}  // namespace
+
+TEST(JPEG, roundTripsAPhotoCloselyAndInspectsItsSize) {
+    const Bitmap original = testimages::photo(96, 64);
+    const auto jpeg = ImageCodec::encodeJPEG(original, 0.9);
+    ASSERT_FALSE(jpeg.empty());
+
+    const auto info = ImageCodec::inspect(jpeg);
+    ASSERT_TRUE(info);
+    EXPECT_EQ(info->format, ImageFormat::jpeg);
+    EXPECT_EQ(info->width, 96);
+    EXPECT_EQ(info->height, 64);
+
+    const auto decoded = ImageCodec::decode(jpeg);
+    ASSERT_TRUE(decoded);
+    ASSERT_EQ(decoded->width, 96);
+    ASSERT_EQ(decoded->height, 64);
+    ASSERT_EQ(decoded->byteCount(), original.byteCount());
+    EXPECT_LT(testimages::meanDifference(*decoded, original), 4.0);
+    EXPECT_EQ(testimages::pixel(*decoded, 50, 30)[3], 255);
+}
+
+TEST(JPEG, qualityFromZeroToOneMapsOntoLibjpegsScale) {
+    const Bitmap photo = testimages::photo(64, 64);
+    // libjpeg's standard luminance table starts at 16 and is scaled by the quality: 50 keeps it, 75 halves it,
+    // 100 makes every entry 1 and the lowest quality caps it at 255 for baseline JPEG.
+    const struct {
+        double quality;
+        int quantizer;
+    } cases[] = {{0.5, 16}, {0.75, 8}, {1.0, 1}, {0.0, 255}, {1.7, 1}, {-1.0, 255}};
+    for (const auto& [quality, quantizer] : cases) {
+        EXPECT_EQ(firstLuminanceQuantizer(ImageCodec::encodeJPEG(photo, quality)), quantizer) << quality;
+    }
+}
+
+TEST(JPEG, lowerQualityGivesSmallerFiles) {
+    const Bitmap photo = testimages::photo(160, 120);
+    const auto low = ImageCodec::encodeJPEG(photo, 0.1).size();
+    const auto half = ImageCodec::encodeJPEG(photo, 0.5).size();
+    const auto high = ImageCodec::encodeJPEG(photo, 0.95).size();
+    EXPECT_LT(low, half);
+    EXPECT_LT(half, high);
+}
+
+TEST(JPEG, refusesToEncodeBitmapsWhosePixelsDoNotMatchTheirSize) {
+    EXPECT_TRUE(ImageCodec::encodeJPEG(Bitmap{}, 0.5).empty());
+    EXPECT_TRUE(ImageCodec::encodeJPEG(Bitmap{4, 4, std::vector<std::uint8_t>(15)}, 0.5).empty());
+    // JPEG cannot hold sides over 65500 pixels; libjpeg refuses, the process goes on.
+    EXPECT_TRUE(ImageCodec::encodeJPEG(testimages::solid(70'000, 1, 9, 9, 9), 0.5).empty());
+}
+
+TEST(JPEG, grayscaleComesOutAsOpaqueRGBA) {
+    const std::vector<std::uint8_t> gray(16 * 8, 200);
+    const auto decoded = ImageCodec::decode(encodeWithLibjpeg(16, 8, JCS_GRAYSCALE, 1, gray));
+    ASSERT_TRUE(decoded);
+    const auto p = testimages::pixel(*decoded, 5, 5);
+    for (int c = 0; c < 3; ++c) EXPECT_NEAR(p[c], 200, 2);
+    EXPECT_EQ(p[3], 255);
+}
+
+TEST(JPEG, adobeCMYKComesOutAsRGBA) {
+    // Adobe CMYK is stored inverted: 255 means no ink. Full magenta and yellow ink with no cyan or black is red.
+    std::vector<std::uint8_t> cmyk;
+    for (int i = 0; i < 16 * 8; ++i) cmyk.insert(cmyk.end(), {255, 0, 0, 255});
+    const auto jpeg = encodeWithLibjpeg(16, 8, JCS_CMYK, 4, cmyk);
+    const auto decoded = ImageCodec::decode(jpeg);
+    ASSERT_TRUE(decoded);
+    const auto p = testimages::pixel(*decoded, 8, 4);
+    EXPECT_NEAR(p[0], 255, 3);
+    EXPECT_NEAR(p[1], 0, 3);
+    EXPECT_NEAR(p[2], 0, 3);
+    EXPECT_EQ(p[3], 255);
+    EXPECT_EQ(ImageCodec::decodeDownsampled(jpeg, 8)->width, 8);
+}
+
+TEST(JPEG, decodesAtAReducedScaleRoundingSidesUp) {
+    const auto jpeg = ImageCodec::encodeJPEG(testimages::photo(100, 75), 0.9);
+    const struct {
+        int denominator, width, height;
+    } cases[] = {{1, 100, 75}, {2, 50, 38}, {4, 25, 19}, {8, 13, 10}};
+    for (const auto& [denominator, width, height] : cases) {
+        const auto decoded = platform::detail::decodeJPEG(jpeg, denominator);
+        ASSERT_TRUE(decoded) << denominator;
+        EXPECT_EQ(decoded->width, width) << denominator;
+        EXPECT_EQ(decoded->height, height) << denominator;
+        EXPECT_EQ(decoded->byteCount(), std::size_t(width * height * 4));
+    }
+}
+
+TEST(JPEG, refusesProgressiveFilesWithAbsurdlyManyScans) {
+    const std::vector<std::uint8_t> gray(16 * 16, 90);
+    const struct {
+        int refinements;
+        bool decodes;
+    } cases[] = {{3, true}, {9, false}};  // 253 scans, 631 scans
+    for (const auto& [refinements, decodes] : cases) {
+        const auto scans = oneScanPerCoefficientAndBit(refinements);
+        const auto jpeg = encodeWithLibjpeg(16, 16, JCS_GRAYSCALE, 1, gray, scans);
+        EXPECT_EQ(ImageCodec::decode(jpeg).has_value(), decodes) << scans.size() << " scans";
+    }
+}
