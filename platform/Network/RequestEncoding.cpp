@@ -33,7 +33,9 @@ std::string quotedParameter(std::string_view value) {
     return text + "\"";
 }
 
-void append(std::vector<std::uint8_t>& body, std::string_view text) { body.insert(body.end(), text.begin(), text.end()); }
+void append(std::vector<std::uint8_t>& body, std::string_view text) {
+    body.insert(body.end(), text.begin(), text.end());
+}
 
 }  // namespace
 

@@ -90,8 +90,11 @@ void Transfer::configure() {
     } else if (request_.httpMethod != HTTPMethod::get || !request_.httpBody.empty()) {
         // A body is sent as it is, Content-Length and all; an empty POST still says it has none.
         curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request_.httpBody.size()));
-        curl_easy_setopt(h, CURLOPT_POSTFIELDS, request_.httpBody.empty() ? "" : static_cast<const void*>(request_.httpBody.data()));
-        if (request_.httpMethod != HTTPMethod::post) curl_easy_setopt(h, CURLOPT_CUSTOMREQUEST, std::string(method).c_str());
+        const void* body = request_.httpBody.empty() ? "" : static_cast<const void*>(request_.httpBody.data());
+        curl_easy_setopt(h, CURLOPT_POSTFIELDS, body);
+        if (request_.httpMethod != HTTPMethod::post) {
+            curl_easy_setopt(h, CURLOPT_CUSTOMREQUEST, std::string(method).c_str());
+        }
     }
 
     for (const auto& [name, value] : request_.allHTTPHeaderFields.fields()) {
@@ -99,7 +102,9 @@ void Transfer::configure() {
     }
     // libcurl would otherwise add a form Content-Type to bodies that name none, and hold large bodies back for a
     // "100 Continue" that the platform never waits for.
-    if (!request_.allHTTPHeaderFields.value("Content-Type")) headerList_ = curl_slist_append(headerList_, "Content-Type:");
+    if (!request_.allHTTPHeaderFields.value("Content-Type")) {
+        headerList_ = curl_slist_append(headerList_, "Content-Type:");
+    }
     headerList_ = curl_slist_append(headerList_, "Expect:");
     curl_easy_setopt(h, CURLOPT_HTTPHEADER, headerList_);
 
@@ -128,7 +133,8 @@ std::size_t Transfer::receiveHeader(char* data, std::size_t size, std::size_t co
     if (line.starts_with("HTTP/")) {
         self.responseHeaders_ = {};
     } else if (const auto colon = line.find(':'); colon != std::string_view::npos) {
-        self.responseHeaders_.add(std::string(trimmed(line.substr(0, colon))), std::string(trimmed(line.substr(colon + 1))));
+        self.responseHeaders_.add(std::string(trimmed(line.substr(0, colon))),
+                                  std::string(trimmed(line.substr(colon + 1))));
     }
     return size * count;
 }

@@ -90,7 +90,8 @@ void TransferEngine::checkTimeout(Transfer::Id id) {
     const auto deadline = transfer.lastActivity() + transfer.timeoutInterval();
     if (transfer.clock().now() < deadline) return scheduleTimeoutCheck(transfer, deadline);
     finish(id, [](Transfer& timedOut) {
-        timedOut.fail(TransportErrorKind::timedOut, "no progress within " + std::to_string(timedOut.timeoutInterval()) + " s");
+        timedOut.fail(TransportErrorKind::timedOut,
+                      "no progress within " + std::to_string(timedOut.timeoutInterval()) + " s");
     });
 }
 

@@ -35,7 +35,8 @@ TEST(RequestEncoding, theAddressIsTheBaseWithThePathAppendedUnchangedAndTheQuery
          "https://api.example.com/step/order_info/123?device_id=D"},
         {"https://api.example.com/", "step/orders_info/", {}, "https://api.example.com/step/orders_info/"},
         {"https://api.example.com/", "upscale/get_list", {}, "https://api.example.com/upscale/get_list"},
-        {"https://s2.api.example.com/step/", "upload_img_one/77", {}, "https://s2.api.example.com/step/upload_img_one/77"},
+        {"https://s2.api.example.com/step/", "upload_img_one/77", {},
+         "https://s2.api.example.com/step/upload_img_one/77"},
         {"https://search.example.com/api/v1/search", "", {{"q", "red fox"}},
          "https://search.example.com/api/v1/search?q=red%20fox"},
         {"https://search.example.com/api/v1/search", "", {}, "https://search.example.com/api/v1/search"},
@@ -88,9 +89,8 @@ TEST(RequestEncoding, multipartBodiesNameTheirBoundaryInTheOneContentTypeAndKeep
     EXPECT_EQ(first.request.allHTTPHeaderFields.value("X-Trace"), "7");
     const auto contentType = *first.request.allHTTPHeaderFields.value("Content-Type");
     ASSERT_TRUE(contentType.starts_with("multipart/form-data; boundary=orvelle.boundary.")) << contentType;
-    EXPECT_EQ(std::ranges::count_if(first.request.allHTTPHeaderFields.fields(),
-                                    [](const auto& field) { return HTTPHeaders::sameName(field.first, "content-type"); }),
-              1);
+    const auto isContentType = [](const auto& field) { return HTTPHeaders::sameName(field.first, "content-type"); };
+    EXPECT_EQ(std::ranges::count_if(first.request.allHTTPHeaderFields.fields(), isContentType), 1);
     EXPECT_NE(contentType, *second.request.allHTTPHeaderFields.value("Content-Type"));
     const auto boundary = contentType.substr(contentType.find('=') + 1);
     EXPECT_EQ(first.request.httpBody, multipartBody(target.content.parts, boundary));
@@ -106,7 +106,8 @@ TEST(RequestEncoding, multipartBodyLaysOutEachPartWithItsHeaders) {
               "--B\r\nContent-Disposition: form-data; name=\"img_1\"; filename=\"user_photo_1\"\r\n"
               "Content-Type: image/jpeg\r\n\r\na\r\nb\r\n"
               "--B\r\nContent-Disposition: form-data; name=\"note\"\r\n\r\nx\r\n"
-              "--B\r\nContent-Disposition: form-data; name=\"quote%22d%0D%0AX-Injected: 1\"; filename=\"file%22.jpeg\"\r\n"
+              "--B\r\nContent-Disposition: form-data; name=\"quote%22d%0D%0AX-Injected: 1\"; "
+              "filename=\"file%22.jpeg\"\r\n"
               "Content-Type: image/jpeg\r\n\r\n\r\n"
               "--B--\r\n");
 }

@@ -46,7 +46,8 @@ TEST_F(RequestLoggerTests, logsOneLineForTheRequestAndOneForTheResponseWithoutSe
     ASSERT_EQ(lines.size(), 2U);
     EXPECT_EQ(lines[0],
               "Request: POST https://<redacted>@api.example.com/step/order_new?device_id=D headers [Content-Type: "
-              "application/json, Authorization: <redacted>, cookie: <redacted>] body of 15 bytes: {\"name\":\\n\"Ann\"}");
+              "application/json, Authorization: <redacted>, cookie: <redacted>] "
+              "body of 15 bytes: {\"name\":\\n\"Ann\"}");
     EXPECT_EQ(lines[1],
               "Response: 201 POST https://<redacted>@api.example.com/step/order_new?device_id=D in 0.250 s headers "
               "[Set-Cookie: <redacted>, Content-Type: application/json] body of 15 bytes: {\"status\":\"ok\"}");

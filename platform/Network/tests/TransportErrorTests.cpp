@@ -60,7 +60,8 @@ TEST_F(TransportErrorTests, theSessionListsRunningUploadTasksApartAndCancelsThem
     std::atomic<bool> listedOnMainThread = true;
     std::atomic<std::size_t> dataCount = 0;
     std::atomic<std::size_t> uploadCount = 0;
-    provider.session()->getTasksWithCompletionHandler([&](URLSession::TaskList dataTasks, URLSession::TaskList uploadTasks) {
+    const auto session = provider.session();
+    session->getTasksWithCompletionHandler([&](URLSession::TaskList dataTasks, URLSession::TaskList uploadTasks) {
         listedOnMainThread = Thread::isMainThread();
         dataCount = dataTasks.size();
         uploadCount = uploadTasks.size();
