@@ -25,6 +25,10 @@ std::variant<JSONValue, JSONParseError> JSONValue::parse(std::string_view text) 
     }
 }
 
+std::variant<JSONValue, JSONParseError> JSONValue::parse(std::span<const std::uint8_t> bytes) {
+    return parse(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+}
+
 JSONValue JSONValue::emptyObject() { return JSONValue(JSONNode::owning(nlohmann::json::object())); }
 
 JSONValue JSONValue::array(const std::vector<JSONValue>& elements) {

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -28,6 +30,7 @@ public:
 
     // Parses UTF-8 JSON text; an empty, malformed or too deeply nested text gives the error. Never throws.
     static std::variant<JSONValue, JSONParseError> parse(std::string_view text);
+    static std::variant<JSONValue, JSONParseError> parse(std::span<const std::uint8_t> bytes);
 
     static JSONValue emptyObject();
     static JSONValue array(const std::vector<JSONValue>& elements);

@@ -50,6 +50,8 @@ TEST(JSONValue, reportsBadTextAsAnErrorValue) {
         EXPECT_FALSE(std::get<JSONParseError>(parsed).description().empty());
     }
     EXPECT_TRUE(std::holds_alternative<JSONValue>(JSONValue::parse(nested(JSONValue::maximumNestingDepth))));
+    EXPECT_TRUE(std::holds_alternative<JSONParseError>(JSONValue::parse(std::vector<std::uint8_t>{})));
+    EXPECT_TRUE(std::holds_alternative<JSONValue>(JSONValue::parse(std::vector<std::uint8_t>{'{', '}'})));
 }
 
 TEST(JSONValue, serializesCompactlyInKeyOrder) {
