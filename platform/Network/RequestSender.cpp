@@ -13,13 +13,16 @@ RequestSender::RequestSender(std::vector<std::shared_ptr<RequestPlugin>> plugins
 std::shared_ptr<RequestHandle> RequestSender::send(const RequestTarget& target, Completion completion) const {
     auto [request, isUpload] = prepareRequest(target);
     for (const auto& plugin : *plugins_) plugin->willSend(request);
-    // Requests still running keep the plugins alive after the provider is gone. The completion queue is the main
-    // queue or another that lives as long as the process.
-    auto handler = [plugins = plugins_, &queue = completionQueue_, sent = std::make_shared<const URLRequest>(request),
-                    sentAt = DispatchTime::now(), completion = std::move(completion)](TransportResult result) mutable {
-        queue.async([plugins, sent, sentAt, completion = std::move(completion), result = std::move(result)] {
+    // The handler runs while its task completes, so the task it finds in the slot is alive, and the task keeps the
+    // request the plugins are shown. Requests still running keep the plugins alive after the provider is gone. The
+    // completion queue is the main queue or another that lives as long as the process.
+    auto taskSlot = std::make_shared<std::weak_ptr<URLSessionTask>>();
+    auto handler = [plugins = plugins_, &queue = completionQueue_, taskSlot, sentAt = DispatchTime::now(),
+                    completion = std::move(completion)](TransportResult result) mutable {
+        queue.async([plugins, task = taskSlot->lock(), sentAt, completion = std::move(completion),
+                     result = std::move(result)] {
             const auto duration = DispatchTime::now() - sentAt;
-            for (const auto& plugin : *plugins) plugin->didReceive(*sent, result, duration);
+            for (const auto& plugin : *plugins) plugin->didReceive(task->originalRequest(), result, duration);
             completion(result);
         });
     };
@@ -30,6 +33,7 @@ std::shared_ptr<RequestHandle> RequestSender::send(const RequestTarget& target, 
     } else {
         task = session_->dataTask(std::move(request), std::move(handler));
     }
+    *taskSlot = task;
     task->resume();
     return std::make_shared<RequestHandle>(std::move(task));
 }

@@ -43,7 +43,7 @@ std::string_view trimmed(std::string_view text) {
 
 }  // namespace
 
-Transfer::Transfer(Id id, URLRequest request, Finish finish)
+Transfer::Transfer(Id id, std::shared_ptr<const URLRequest> request, Finish finish)
     : id_(id),
       request_(std::move(request)),
       finish_(std::move(finish)),
@@ -68,7 +68,7 @@ Transfer& Transfer::of(CURL* handle) {
 void Transfer::configure() {
     CURL* h = handle_;
     curl_easy_setopt(h, CURLOPT_PRIVATE, this);
-    curl_easy_setopt(h, CURLOPT_URL, request_.url.absoluteString().c_str());
+    curl_easy_setopt(h, CURLOPT_URL, request_->url.absoluteString().c_str());
     curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
@@ -84,25 +84,25 @@ void Transfer::configure() {
     }
     curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorText_.data());
 
-    const auto method = methodName(request_.httpMethod);
-    if (request_.httpMethod == HTTPMethod::head) {
+    const auto method = methodName(request_->httpMethod);
+    if (request_->httpMethod == HTTPMethod::head) {
         curl_easy_setopt(h, CURLOPT_NOBODY, 1L);
-    } else if (request_.httpMethod != HTTPMethod::get || !request_.httpBody.empty()) {
+    } else if (request_->httpMethod != HTTPMethod::get || !request_->httpBody.empty()) {
         // A body is sent as it is, Content-Length and all; an empty POST still says it has none.
-        curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request_.httpBody.size()));
-        const void* body = request_.httpBody.empty() ? "" : static_cast<const void*>(request_.httpBody.data());
+        curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request_->httpBody.size()));
+        const void* body = request_->httpBody.empty() ? "" : static_cast<const void*>(request_->httpBody.data());
         curl_easy_setopt(h, CURLOPT_POSTFIELDS, body);
-        if (request_.httpMethod != HTTPMethod::post) {
+        if (request_->httpMethod != HTTPMethod::post) {
             curl_easy_setopt(h, CURLOPT_CUSTOMREQUEST, std::string(method).c_str());
         }
     }
 
-    for (const auto& [name, value] : request_.allHTTPHeaderFields.fields()) {
+    for (const auto& [name, value] : request_->allHTTPHeaderFields.fields()) {
         headerList_ = curl_slist_append(headerList_, (name + ": " + value).c_str());
     }
     // libcurl would otherwise add a form Content-Type to bodies that name none, and hold large bodies back for a
     // "100 Continue" that the platform never waits for.
-    if (!request_.allHTTPHeaderFields.value("Content-Type")) {
+    if (!request_->allHTTPHeaderFields.value("Content-Type")) {
         headerList_ = curl_slist_append(headerList_, "Content-Type:");
     }
     headerList_ = curl_slist_append(headerList_, "Expect:");
@@ -158,11 +158,11 @@ void Transfer::complete(CURLcode code) {
     const char* effectiveURL = nullptr;
     curl_easy_getinfo(handle_, CURLINFO_EFFECTIVE_URL, &effectiveURL);
     auto url = effectiveURL ? URL::fromString(effectiveURL) : std::nullopt;
-    if (!url) url = request_.url;
+    if (!url) url = request_->url;
     finish_(HTTPResponse{.statusCode = static_cast<int>(status),
                          .headers = std::move(responseHeaders_),
                          .body = std::move(responseBody_),
-                         .request = std::move(request_),
+                         .request = request_,
                          .url = std::move(*url)});
 }
 

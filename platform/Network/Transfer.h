@@ -19,7 +19,7 @@ public:
     using Id = std::uint64_t;
     using Finish = std::function<void(TransportResult)>;
 
-    Transfer(Id id, URLRequest request, Finish finish);
+    Transfer(Id id, std::shared_ptr<const URLRequest> request, Finish finish);
     ~Transfer();
     Transfer(const Transfer&) = delete;
     Transfer& operator=(const Transfer&) = delete;
@@ -30,7 +30,7 @@ public:
 
     // The request's idle timeout runs on the clock that was current when the transfer was made.
     Clock& clock() const { return *clock_; }
-    TimeInterval timeoutInterval() const { return request_.timeoutInterval; }
+    TimeInterval timeoutInterval() const { return request_->timeoutInterval; }
     DispatchTime lastActivity() const { return lastActivity_; }
     Clock::TimerId timer = 0;
 
@@ -46,7 +46,7 @@ private:
     static int progress(void* transfer, curl_off_t, curl_off_t downloaded, curl_off_t, curl_off_t uploaded);
 
     Id id_;
-    URLRequest request_;
+    std::shared_ptr<const URLRequest> request_;
     Finish finish_;
     CURL* handle_;
     curl_slist* headerList_ = nullptr;

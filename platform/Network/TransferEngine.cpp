@@ -20,7 +20,7 @@ TransferEngine::TransferEngine() {
     std::thread([this] { run(); }).detach();
 }
 
-Transfer::Id TransferEngine::start(URLRequest request, Transfer::Finish finish) {
+Transfer::Id TransferEngine::start(std::shared_ptr<const URLRequest> request, Transfer::Finish finish) {
     const auto id = nextId_++;
     auto transfer = std::make_unique<Transfer>(id, std::move(request), std::move(finish));
     {

@@ -20,7 +20,7 @@ public:
     static TransferEngine& shared();
 
     // Starts sending `request`; `finish` runs exactly once, on the engine's thread, with the response or the error.
-    Transfer::Id start(URLRequest request, Transfer::Finish finish);
+    Transfer::Id start(std::shared_ptr<const URLRequest> request, Transfer::Finish finish);
     // Ends a transfer that has not finished yet with a cancelled error; a finished or unknown one is ignored.
     void cancel(Transfer::Id id);
 

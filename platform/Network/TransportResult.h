@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <variant>
 #include <vector>
@@ -15,7 +16,7 @@ struct HTTPResponse {
     HTTPHeaders headers;
     std::vector<std::uint8_t> body;
     // The request as it was sent.
-    URLRequest request;
+    std::shared_ptr<const URLRequest> request;
     // Where the response came from, after redirections.
     URL url;
 };

@@ -10,7 +10,7 @@ URLSessionTask::URLSessionTask(std::uint64_t identifier, Kind kind, URLRequest r
                                std::function<void(std::uint64_t)> onCompleted)
     : identifier_(identifier),
       kind_(kind),
-      request_(std::move(request)),
+      request_(std::make_shared<const URLRequest>(std::move(request))),
       delegateQueue_(std::move(delegateQueue)),
       onCompleted_(std::move(onCompleted)),
       completion_(std::move(completion)) {}

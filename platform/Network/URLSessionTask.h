@@ -23,7 +23,7 @@ public:
 
     std::uint64_t taskIdentifier() const { return identifier_; }
     Kind kind() const { return kind_; }
-    const URLRequest& originalRequest() const { return request_; }
+    const URLRequest& originalRequest() const { return *request_; }
     State state() const;
 
     void resume();
@@ -37,7 +37,8 @@ private:
 
     const std::uint64_t identifier_;
     const Kind kind_;
-    const URLRequest request_;
+    // Shared with the transfer and the response rather than copied: an upload's body may be megabytes.
+    const std::shared_ptr<const URLRequest> request_;
     const std::shared_ptr<DispatchQueue> delegateQueue_;
     const std::function<void(std::uint64_t)> onCompleted_;
 

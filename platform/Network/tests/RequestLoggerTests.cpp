@@ -23,7 +23,7 @@ protected:
         return {.statusCode = 201,
                 .headers = {{"Set-Cookie", "session=secret-cookie"}, {"Content-Type", "application/json"}},
                 .body = std::move(body),
-                .request = request(),
+                .request = std::make_shared<const URLRequest>(request()),
                 .url = request().url};
     }
     void expectNoSecrets() {

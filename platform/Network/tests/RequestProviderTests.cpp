@@ -38,8 +38,8 @@ TEST_F(RequestProviderTests, aGetGoesOutWithItsQueryAndHeadersAndItsResponseCome
     EXPECT_EQ(response.statusCode, 200);
     EXPECT_EQ(text(response.body), R"({"ok":true})");
     EXPECT_EQ(response.headers.value("content-type"), "application/json");
-    EXPECT_EQ(response.request.url, server.url("/step/orders_info/?device_id=A%20B&lang=en"));
-    EXPECT_EQ(response.url, response.request.url);
+    EXPECT_EQ(response.request->url, server.url("/step/orders_info/?device_id=A%20B&lang=en"));
+    EXPECT_EQ(response.url, response.request->url);
 }
 
 TEST_F(RequestProviderTests, aPostWithQueryParametersHasAnEmptyBody) {
@@ -122,7 +122,7 @@ TEST_F(RequestProviderTests, anyStatusIsAResponseAndRedirectionsAreFollowed) {
     EXPECT_EQ(response.statusCode, 404);
     EXPECT_EQ(response.headers.value("X-Reply"), "gone");
     EXPECT_EQ(text(response.body), "missing");
-    EXPECT_EQ(response.request.url, server.url("/old"));
+    EXPECT_EQ(response.request->url, server.url("/old"));
     EXPECT_EQ(response.url, server.url("/new"));
 }
 
