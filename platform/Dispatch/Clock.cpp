@@ -44,8 +44,10 @@ struct RealClock::TimerThread {
                 continue;
             }
             const auto first = timers.begin();
-            if (std::chrono::steady_clock::now() < first->first.first) {
-                changed.wait_until(lock, first->first.first);
+            // A copy: the wait reads the deadline again after waking, when cancel may have erased the timer.
+            const auto deadline = first->first.first;
+            if (std::chrono::steady_clock::now() < deadline) {
+                changed.wait_until(lock, deadline);
                 continue;
             }
             auto fire = std::move(first->second);
