@@ -18,11 +18,11 @@ struct AvatarOrder {
     long long id = 0;
     std::string deviceId;
     Stage stage = Stage::created;
-    std::map<int, std::size_t> photos;   // upload number (1 to 10) → size in bytes
-    std::vector<std::string> trail;      // the statuses before submission, for status_log
+    std::map<int, std::size_t> photos;  // upload number (1 to 10) → size in bytes
+    std::vector<std::string> trail;     // the statuses before submission, for status_log
     double submittedAt = 0;
     std::string gender;
-    std::vector<std::string> styles;     // category ids, in the order they were sent
+    std::vector<std::string> styles;  // category ids, in the order they were sent
 
     void moveTo(Stage next);
     std::string status(double now, const Timings &timings) const;

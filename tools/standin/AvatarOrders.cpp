@@ -160,9 +160,10 @@ json AvatarOrders::resultsJson(const AvatarOrder &order, const std::string &orig
     for (const std::string &style : order.styles) {
         auto images = json::array();
         for (int i = 1; i <= imagesPerStyle; ++i) {
-            const ImageSpec spec{"avatar-" + std::to_string(order.id) + "-" + style + "-" + std::to_string(i), 512,
-                                 512, ImageFormat::png};
-            images.push_back({{"url", origin + spec.path()}, {"size", std::to_string(images_.picture(spec)->bytes.size())}});
+            const ImageSpec spec{"avatar-" + std::to_string(order.id) + "-" + style + "-" + std::to_string(i), 512, 512,
+                                 ImageFormat::png};
+            images.push_back(
+                {{"url", origin + spec.path()}, {"size", std::to_string(images_.picture(spec)->bytes.size())}});
         }
         results[style] = {{"category_id", style}, {"category_name", *catalogue::styleName(style)}, {"imgs", images}};
     }

@@ -43,7 +43,9 @@ const std::array<Option, 6> femaleStyles{{
 // "de", "DE" and "de-AT" all mean German.
 Language languageOf(std::string_view lang) {
     std::string code;
-    for (char c : lang.substr(0, lang.find_first_of("-_"))) code += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    for (char c : lang.substr(0, lang.find_first_of("-_"))) {
+        code += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
     if (code == "de") return german;
     if (code == "es") return spanish;
     if (code == "fr") return french;

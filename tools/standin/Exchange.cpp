@@ -62,7 +62,8 @@ private:
 
     void log(const std::string &outcome) const {
         if (services_.log) {
-            services_.log(request_.method + " " + request_.get_header_value("Host") + request_.target + " -> " + outcome);
+            services_.log(request_.method + " " + request_.get_header_value("Host") + request_.target + " -> " +
+                          outcome);
         }
     }
 

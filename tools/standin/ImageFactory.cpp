@@ -12,9 +12,7 @@
 
 namespace standin {
 
-std::string_view contentTypeOf(ImageFormat format) {
-    return format == ImageFormat::png ? "image/png" : "image/jpeg";
-}
+std::string_view contentTypeOf(ImageFormat format) { return format == ImageFormat::png ? "image/png" : "image/jpeg"; }
 
 std::string_view extensionOf(ImageFormat format) { return format == ImageFormat::png ? "png" : "jpg"; }
 

@@ -28,8 +28,9 @@ struct MakerStandin::Impl {
           upscales(images, options.timings),
           startup(options.onboarding),
           latencySeconds(options.latencySeconds),
-          services{options.domain, latencySeconds, options.log, options.recordRequests, requests, faults, stopping,
-                   images, avatars, wallpapers, upscales, startup} {}
+          services{options.domain, latencySeconds, options.log, options.recordRequests,
+                   requests,       faults,         stopping,    images,
+                   avatars,        wallpapers,     upscales,    startup} {}
 
     StandinOptions options;
     ServerClock clock;

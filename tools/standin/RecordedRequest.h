@@ -22,13 +22,13 @@ struct RecordedPart {
 struct RecordedRequest {
     Endpoint endpoint = Endpoint::unknown;
     std::string method;
-    std::string host;    // the Host header, port included ("s2.localhost:40123")
-    std::string path;    // without the query, percent-decoded
-    std::string target;  // the request target exactly as sent, query included
+    std::string host;                                          // the Host header, port included ("s2.localhost:40123")
+    std::string path;                                          // without the query, percent-decoded
+    std::string target;                                        // the request target exactly as sent, query included
     std::vector<std::pair<std::string, std::string>> query;    // decoded names and values
     std::vector<std::pair<std::string, std::string>> headers;  // names as sent
-    std::string body;                  // the body of a request that is not a multipart upload
-    std::vector<RecordedPart> parts;   // the parts of a multipart upload, in arrival order
+    std::string body;                                          // the body of a request that is not a multipart upload
+    std::vector<RecordedPart> parts;                           // the parts of a multipart upload, in arrival order
 
     // The first value of a query parameter, absent when the parameter is not there.
     std::optional<std::string> queryValue(std::string_view name) const;

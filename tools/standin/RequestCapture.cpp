@@ -5,7 +5,14 @@
 namespace standin {
 
 namespace {
+
+// cpp-httplib adds the connection's addresses to the request headers; they are not what the client sent.
+bool addedByTheServer(const std::string &name) {
+    return name == "REMOTE_ADDR" || name == "REMOTE_PORT" || name == "LOCAL_ADDR" || name == "LOCAL_PORT";
+}
+
 bool isMultipart(const std::string &contentType) { return contentType.rfind("multipart/form-data", 0) == 0; }
+
 }  // namespace
 
 void preferMultipartContentType(httplib::Request &request) {
@@ -52,7 +59,8 @@ RecordedRequest capture(const httplib::Request &request, Endpoint endpoint, std:
     recorded.path = request.path;
     recorded.target = request.target;
     recorded.query.assign(request.params.begin(), request.params.end());
-    recorded.headers.assign(request.headers.begin(), request.headers.end());
+    std::copy_if(request.headers.begin(), request.headers.end(), std::back_inserter(recorded.headers),
+                 [](const auto &header) { return !addedByTheServer(header.first); });
     recorded.body = body.empty() ? request.body : std::move(body);
     recorded.parts = std::move(parts);
     return recorded;

@@ -36,9 +36,8 @@ bool RequestLog::waitFor(Endpoint endpoint, std::size_t count, std::chrono::mill
 }
 
 std::size_t RequestLog::countOf(Endpoint endpoint) const {
-    return static_cast<std::size_t>(std::count_if(requests_.begin(), requests_.end(), [endpoint](const auto &request) {
-        return request.endpoint == endpoint;
-    }));
+    return static_cast<std::size_t>(std::count_if(
+        requests_.begin(), requests_.end(), [endpoint](const auto &request) { return request.endpoint == endpoint; }));
 }
 
 }  // namespace standin

@@ -19,10 +19,10 @@ public:
     RouteTable(httplib::Server &server, Services &services) : server_(server), services_(services) {}
 
     void get(const std::string &pattern, Endpoint endpoint, Action action) {
-        server_.Get(pattern, [&services = services_, endpoint, action = std::move(action)](const auto &request,
-                                                                                          auto &response) {
-            serveExchange(services, endpoint, action, request, response);
-        });
+        server_.Get(pattern,
+                    [&services = services_, endpoint, action = std::move(action)](const auto &request, auto &response) {
+                        serveExchange(services, endpoint, action, request, response);
+                    });
     }
 
     void post(const std::string &pattern, Endpoint endpoint, Action action) {

@@ -26,7 +26,7 @@ struct StandinOptions {
     std::optional<std::string> onboarding = "on_basic";  // the start-up information's flow; absent: no such key
     Timings timings;
     ClockMode clock = ClockMode::realTime;
-    bool recordRequests = true;        // off for long runs by hand, where nobody reads the record
+    bool recordRequests = true;                        // off for long runs by hand, where nobody reads the record
     std::function<void(const std::string &line)> log;  // one line per request; none: silent
 };
 

@@ -17,8 +17,9 @@ Reply StartupInfo::subscriptionInfo() {
 }
 
 Reply StartupInfo::sitePage() {
-    return Reply::html("<!DOCTYPE html>\n<html lang=\"en\">\n<head><meta charset=\"utf-8\"><title>Orvelle</title></head>\n"
-                       "<body><h1>Orvelle</h1><p>Thank you for installing Orvelle.</p></body>\n</html>\n");
+    return Reply::html(
+        "<!DOCTYPE html>\n<html lang=\"en\">\n<head><meta charset=\"utf-8\"><title>Orvelle</title></head>\n"
+        "<body><h1>Orvelle</h1><p>Thank you for installing Orvelle.</p></body>\n</html>\n");
 }
 
 }  // namespace standin

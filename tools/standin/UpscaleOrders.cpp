@@ -50,7 +50,8 @@ json UpscaleOrders::toJson(const Order &order, const std::string &origin) const 
     }
     const auto result = images_.find(order.resultPath);
     const json image{{"url", origin + order.resultPath}, {"size", std::to_string(result->bytes.size())}};
-    object.update({{"status", "done"}, {"status_log", "process > done"}, {"results", {{"imgs", json::array({image})}}}});
+    object.update(
+        {{"status", "done"}, {"status_log", "process > done"}, {"results", {{"imgs", json::array({image})}}}});
     return object;
 }
 

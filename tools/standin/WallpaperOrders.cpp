@@ -60,7 +60,9 @@ json WallpaperOrders::toJson(const Order &order, const std::string &origin) {
     json object{{"text2img_id", order.id}};
     if (secondsLeft > 0) {
         const int minutes = minutesLeft(secondsLeft);
-        object.update({{"status", "process"}, {"status_log", "process"}, {"left_min", minutes},
+        object.update({{"status", "process"},
+                       {"status_log", "process"},
+                       {"left_min", minutes},
                        {"left_text", leftText(minutes)}});
         return object;
     }

@@ -69,7 +69,8 @@ TEST_F(AvatarOrderTest, WalksFromNewOrderToResultsByStyle) {
         EXPECT_TRUE(group["category_name"].is_string());
         ASSERT_EQ(group["imgs"].size(), 4U);
         for (const json &image : group["imgs"]) {
-            EXPECT_TRUE(image["url"].get<std::string>().starts_with("http://" + client.hostName("localhost") + "/img/"));
+            EXPECT_TRUE(
+                image["url"].get<std::string>().starts_with("http://" + client.hostName("localhost") + "/img/"));
             EXPECT_TRUE(image["size"].is_string());
         }
     }

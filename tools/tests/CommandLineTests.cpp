@@ -38,8 +38,9 @@ TEST(CommandLineOptions, ReadEveryOption) {
 
 TEST(CommandLineOptions, RefuseWhatTheyCannotRead) {
     const std::vector<std::vector<std::string>> bad = {
-        {"--port"}, {"--port", "x"}, {"--port", "-1"}, {"--port", "70000"}, {"--latency", "-1"},
-        {"--upscale-checks", "0"}, {"--domain", ""}, {"--colour", "red"}, {"8080"},
+        {"--port"},          {"--port", "x"},     {"--port", "-1"},
+        {"--port", "70000"}, {"--latency", "-1"}, {"--upscale-checks", "0"},
+        {"--domain", ""},    {"--colour", "red"}, {"8080"},
     };
     for (const auto &arguments : bad) {
         EXPECT_THROW(parseCommandLine(arguments), std::invalid_argument) << arguments.front();
@@ -83,7 +84,8 @@ public:
                 buffer_.erase(0, end + 1);
                 return text;
             }
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+            const auto left =
+                std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
             pollfd ready{output_, POLLIN, 0};
             if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0) return std::nullopt;
             char chunk[256];
@@ -96,6 +98,10 @@ public:
     // Sends the signal and returns the exit status.
     int stopWith(int signal) {
         kill(pid_, signal);
+        return exitStatus();
+    }
+
+    int exitStatus() {
         int status = 0;
         waitpid(pid_, &status, 0);
         pid_ = -1;
@@ -119,7 +125,8 @@ TEST(CommandLineProgram, ServesUntilTerminatedOrInterrupted) {
         ASSERT_TRUE(first->starts_with("listening on 127.0.0.1:")) << *first;
         StandinClient client(portFrom(*first));
         EXPECT_EQ(client.getJson("/step/subscription_info")["onboarding"], "on_black");
-        EXPECT_EQ(program.line(30s), "GET localhost:" + std::to_string(portFrom(*first)) + "/step/subscription_info -> 200");
+        EXPECT_EQ(program.line(30s),
+                  "GET localhost:" + std::to_string(portFrom(*first)) + "/step/subscription_info -> 200");
         const int status = program.stopWith(signal);
         EXPECT_TRUE(WIFEXITED(status));
         EXPECT_EQ(WEXITSTATUS(status), 0);
@@ -129,7 +136,7 @@ TEST(CommandLineProgram, ServesUntilTerminatedOrInterrupted) {
 TEST(CommandLineProgram, ABadOptionEndsWithUsage) {
     Program program({"--port", "none"});
     EXPECT_EQ(program.line(std::chrono::seconds(30)), std::nullopt);  // the usage goes to stderr
-    const int status = program.stopWith(0);
+    const int status = program.exitStatus();
     EXPECT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 2);
 }

@@ -45,7 +45,8 @@ protected:
 TEST_F(ImageTest, AvatarResultsArePngPortraitsWhoseSizesAreTrue) {
     const std::string order = submittedOrder("phone", "104");
     standin.advanceTime(3600);
-    const json images = client.getJson("/step/order_info/" + order + "?device_id=phone")["order"]["results"]["104"]["imgs"];
+    const json images =
+        client.getJson("/step/order_info/" + order + "?device_id=phone")["order"]["results"]["104"]["imgs"];
     ASSERT_EQ(images.size(), 4U);
     std::set<std::string> contents;
     for (const json &image : images) {
@@ -64,7 +65,8 @@ TEST_F(ImageTest, AvatarResultsArePngPortraitsWhoseSizesAreTrue) {
 TEST_F(ImageTest, WallpapersAreJpegPortraitsWhoseSizesAreTrue) {
     const std::string id = client.postJson("/index/text2img_new?prompt=dunes&count=2&device_id=phone")["text2img_id"];
     standin.advanceTime(90);
-    const json images = client.getJson("/index/text2img_info/" + id + "?device_id=phone")["text2img"]["results"]["imgs"];
+    const json images =
+        client.getJson("/index/text2img_info/" + id + "?device_id=phone")["text2img"]["results"]["imgs"];
     ASSERT_EQ(images.size(), 2U);
     for (const json &image : images) {
         auto reply = fetchListed(image);
@@ -78,9 +80,9 @@ TEST_F(ImageTest, WallpapersAreJpegPortraitsWhoseSizesAreTrue) {
 }
 
 TEST_F(ImageTest, EnhanceResultIsTheUploadTwiceAsLarge) {
-    const std::string id = jsonOf(client.postParts("/upscale/new?device_id=phone",
-                                                   {photoPart("img_enhance", "user_photo_enhance",
-                                                              jpegPhoto("before", 320, 240))}))["upscale_id"];
+    const std::string id = jsonOf(client.postParts(
+        "/upscale/new?device_id=phone",
+        {photoPart("img_enhance", "user_photo_enhance", jpegPhoto("before", 320, 240))}))["upscale_id"];
     json order;
     for (int check = 0; check < 3; ++check) order = client.getJson("/upscale/get_info/" + id + "?device_id=phone");
     auto reply = fetchListed(order["upscale"]["results"]["imgs"][0]);

@@ -47,8 +47,8 @@ TEST_F(ImageToolTest, WallpaperOrderCarriesTenImagesAfterItsTime) {
 }
 
 TEST_F(ImageToolTest, WallpaperOrdersNeedAPromptAndACountUpToTen) {
-    for (const std::string query : {"prompt=%20%0A&count=10", "prompt=sea&count=0", "prompt=sea&count=11",
-                                    "prompt=sea&count=ten", "count=10"}) {
+    for (const std::string query :
+         {"prompt=%20%0A&count=10", "prompt=sea&count=0", "prompt=sea&count=11", "prompt=sea&count=ten", "count=10"}) {
         auto reply = client.post("/index/text2img_new?device_id=phone&" + query);
         ASSERT_TRUE(reply);
         EXPECT_EQ(reply->status, 400) << query;
@@ -109,7 +109,8 @@ TEST_F(ImageToolTest, SearchMixesSafeSensitiveAndUnflaggedImages) {
     int unflagged = 0;
     for (const json &image : images) {
         EXPECT_TRUE(image["id"].is_string());
-        EXPECT_TRUE(image["src"].get<std::string>().starts_with("http://" + client.hostName("search.localhost") + "/img/"));
+        EXPECT_TRUE(
+            image["src"].get<std::string>().starts_with("http://" + client.hostName("search.localhost") + "/img/"));
         if (!image.contains("nsfw")) {
             ++unflagged;
         } else if (image["nsfw"] == true) {

@@ -67,7 +67,8 @@ TEST(StandinLifecycle, LatencyHoldsEveryAnswerAndStoppingReleasesIt) {
     MakerStandin standin;
     standin.start();
     standin.setLatency(3600);
-    auto held = std::async(std::launch::async, [port = standin.port()] { return StandinClient(port).get("/step/site"); });
+    auto held =
+        std::async(std::launch::async, [port = standin.port()] { return StandinClient(port).get("/step/site"); });
     ASSERT_TRUE(standin.waitForRequests(Endpoint::site, 1, 10s));
     standin.stop();
     EXPECT_FALSE(held.get());
@@ -99,10 +100,11 @@ TEST_F(ConcurrentUploadTest, TenPhotosUploadedAtOnceAllArrive) {
     for (int n = 1; n <= 10; ++n) {
         uploads.push_back(std::async(std::launch::async, [&, n] {
             const std::string number = std::to_string(n);
-            auto reply = StandinClient(standin.port())
-                             .postParts("/step/upload_img_one/" + order + "?device_id=phone",
-                                        {photoPart("img_" + number, "user_photo_" + number, jpegPhoto(number, 640, 480))},
-                                        "s" + number + ".localhost");
+            auto reply =
+                StandinClient(standin.port())
+                    .postParts("/step/upload_img_one/" + order + "?device_id=phone",
+                               {photoPart("img_" + number, "user_photo_" + number, jpegPhoto(number, 640, 480))},
+                               "s" + number + ".localhost");
             return reply ? reply->status : -1;
         }));
     }

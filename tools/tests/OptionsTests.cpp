@@ -13,13 +13,16 @@ TEST_F(OptionsTest, GendersAreNamedInTheAskedLanguage) {
         std::string lang;
         std::string female;
         std::string male;
-    } cases[] = {{"en", "Woman", "Man"}, {"de", "Frau", "Mann"}, {"fr-CA", "Femme", "Homme"}, {"", "Woman", "Man"},
+    } cases[] = {{"en", "Woman", "Man"},
+                 {"de", "Frau", "Mann"},
+                 {"fr-CA", "Femme", "Homme"},
+                 {"", "Woman", "Man"},
                  {"xx", "Woman", "Man"}};
     for (const auto &[lang, female, male] : cases) {
         const json reply = client.getJson("/step/gender_json?lang=" + lang);
-        const json expected{{"genders",
-                             {{{"gender_id", "female"}, {"gender_name", female}},
-                              {{"gender_id", "men"}, {"gender_name", male}}}}};
+        const json expected{
+            {"genders",
+             {{{"gender_id", "female"}, {"gender_name", female}}, {{"gender_id", "men"}, {"gender_name", male}}}}};
         EXPECT_EQ(reply, expected) << lang;
     }
 }

@@ -22,6 +22,7 @@ TEST_F(RecordingTest, RecordsTheQueryDecodedAndTheTargetAsSent) {
     EXPECT_EQ(search.queryValue("lang"), "de");
     EXPECT_EQ(search.queryValue("absent"), std::nullopt);
     EXPECT_EQ(search.headerValues("content-type"), std::vector<std::string>{"application/json"});
+    EXPECT_TRUE(search.headerValues("REMOTE_ADDR").empty());  // the server's own notes are not recorded
     EXPECT_TRUE(search.body.empty());
     EXPECT_TRUE(search.parts.empty());
 }
@@ -30,10 +31,10 @@ TEST_F(RecordingTest, RecordsTheMultipartPartsInOrderBesideTheFixedContentType) 
     const std::string order = createOrder("phone");
     const std::string first = jpegPhoto("first");
     const std::string second = jpegPhoto("second");
-    auto reply = client.postParts("/step/upload_img/" + order + "?device_id=phone",
-                                  {photoPart("img_0", "user_photo_0.jpeg", first),
-                                   photoPart("img_1", "user_photo_1.jpeg", second)},
-                                  "localhost", {{"Content-Type", "application/json"}});
+    auto reply = client.postParts(
+        "/step/upload_img/" + order + "?device_id=phone",
+        {photoPart("img_0", "user_photo_0.jpeg", first), photoPart("img_1", "user_photo_1.jpeg", second)}, "localhost",
+        {{"Content-Type", "application/json"}});
     ASSERT_TRUE(reply);
     EXPECT_EQ(reply->status, 200) << reply->body;
 

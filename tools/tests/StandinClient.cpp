@@ -88,8 +88,8 @@ std::string StandinTest::submittedOrder(const std::string &device, const std::st
     const std::string order = createOrder(device);
     uploadPhotos(order, device, 5);
     client.postJson("/step/upload_img_finish/" + order + "?device_id=" + device);
-    auto reply = client.postJson("/step/order_select/" + order + "?device_id=" + device + "&gender=men&categories_list=" +
-                                 styles);
+    auto reply = client.postJson("/step/order_select/" + order + "?device_id=" + device +
+                                 "&gender=men&categories_list=" + styles);
     EXPECT_EQ(reply["status"], "ok") << reply.dump();
     return order;
 }

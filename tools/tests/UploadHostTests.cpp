@@ -11,10 +11,18 @@ TEST(UploadHostNumber, IsTheNumberOfAnUploadHostOfTheDomain) {
         std::string host;
         std::optional<int> number;
     } cases[] = {
-        {"s1.localhost:8080", 1}, {"s10.localhost", 10}, {"S7.LocalHost:1", 7}, {"s0.localhost", std::nullopt},
-        {"s11.localhost", std::nullopt}, {"s01.localhost", std::nullopt}, {"localhost:8080", std::nullopt},
-        {"s1.example.com", std::nullopt}, {"s1.localhost.evil", std::nullopt}, {"x1.localhost", std::nullopt},
-        {"s.localhost", std::nullopt}, {"", std::nullopt},
+        {"s1.localhost:8080", 1},
+        {"s10.localhost", 10},
+        {"S7.LocalHost:1", 7},
+        {"s0.localhost", std::nullopt},
+        {"s11.localhost", std::nullopt},
+        {"s01.localhost", std::nullopt},
+        {"localhost:8080", std::nullopt},
+        {"s1.example.com", std::nullopt},
+        {"s1.localhost.evil", std::nullopt},
+        {"x1.localhost", std::nullopt},
+        {"s.localhost", std::nullopt},
+        {"", std::nullopt},
     };
     for (const auto &[host, number] : cases) EXPECT_EQ(uploadHostNumber(host, "localhost"), number) << host;
     EXPECT_EQ(uploadHostNumber("s3.maker.test:443", "maker.test"), 3);
