@@ -9,6 +9,7 @@
 #include <signal.h>
 #include <sys/socket.h>
 
+#include <atomic>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -51,7 +52,7 @@ struct MakerStandin::Impl {
     std::mutex lifecycle;
     bool started = false;
     bool stopped = false;
-    int port = 0;
+    std::atomic<int> port = 0;
 };
 
 MakerStandin::MakerStandin(StandinOptions options) : impl_(std::make_unique<Impl>(std::move(options))) {}
@@ -70,9 +71,10 @@ void MakerStandin::start() {
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
     });
     const int requested = impl.options.port;
-    impl.port = requested == 0 ? impl.server.bind_to_any_port("127.0.0.1")
-                               : (impl.server.bind_to_port("127.0.0.1", requested) ? requested : -1);
-    if (impl.port <= 0) throw std::runtime_error("cannot listen on 127.0.0.1:" + std::to_string(requested));
+    const int bound = requested == 0 ? impl.server.bind_to_any_port("127.0.0.1")
+                                     : (impl.server.bind_to_port("127.0.0.1", requested) ? requested : -1);
+    if (bound <= 0) throw std::runtime_error("cannot listen on 127.0.0.1:" + std::to_string(requested));
+    impl.port = bound;
     impl.started = true;
     impl.listener = std::thread([&impl] {
         // Request threads inherit this mask: writing to a connection the client closed must not end the process.
