@@ -1,0 +1,21 @@
+#pragma once
+
+#include "standin/StandinOptions.h"
+
+#include <string>
+#include <vector>
+
+namespace standin {
+
+struct CommandLine {
+    StandinOptions options;
+    bool quiet = false;  // no line per request
+    bool help = false;
+};
+
+// Reads the maker-standin arguments (without the program name); throws std::invalid_argument on a bad one.
+CommandLine parseCommandLine(const std::vector<std::string> &arguments);
+
+extern const char *const usageText;
+
+}  // namespace standin

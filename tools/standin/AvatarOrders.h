@@ -1,0 +1,46 @@
+#pragma once
+
+#include "standin/AvatarOrder.h"
+#include "standin/ImageStore.h"
+#include "standin/Incoming.h"
+#include "standin/Reply.h"
+#include "standin/ServerClock.h"
+
+#include <map>
+#include <mutex>
+
+namespace standin {
+
+// The avatar orders of every device and the step/ requests that walk them.
+class AvatarOrders {
+public:
+    static constexpr int leastPhotos = 5;
+    static constexpr int mostPhotos = 10;
+    static constexpr int imagesPerStyle = 4;
+
+    AvatarOrders(const ServerClock &clock, ImageStore &images, const Timings &timings);
+
+    Reply create(const Incoming &incoming);
+    Reply uploadOne(const Incoming &incoming, int uploadNumber);
+    Reply uploadAll(const Incoming &incoming);
+    Reply finishUpload(const Incoming &incoming);
+    Reply clearPhotos(const Incoming &incoming);
+    Reply select(const Incoming &incoming);
+    Reply info(const Incoming &incoming);
+    Reply list(const Incoming &incoming);
+
+private:
+    AvatarOrder *find(const Incoming &incoming);
+    Reply storePhotos(const Incoming &incoming, int firstNumber);
+    nlohmann::json toJson(const AvatarOrder &order, const std::string &origin);
+    nlohmann::json resultsJson(const AvatarOrder &order, const std::string &origin);
+
+    const ServerClock &clock_;
+    ImageStore &images_;
+    const Timings timings_;
+    std::mutex mutex_;
+    std::map<long long, AvatarOrder> orders_;
+    long long nextId_ = 1001;
+};
+
+}  // namespace standin

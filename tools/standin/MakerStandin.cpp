@@ -1,0 +1,137 @@
+#include "standin/MakerStandin.h"
+
+#include "standin/ConnectionDrop.h"
+#include "standin/Routes.h"
+#include "standin/Services.h"
+#include "standin/ServerClock.h"
+
+#include <httplib.h>
+#include <signal.h>
+#include <sys/socket.h>
+
+#include <atomic>
+#include <mutex>
+#include <stdexcept>
+#include <thread>
+
+namespace standin {
+
+namespace {
+constexpr int requestThreads = 32;  // room for held requests beside ten parallel uploads
+}  // namespace
+
+struct MakerStandin::Impl {
+    explicit Impl(StandinOptions chosen)
+        : options(std::move(chosen)),
+          clock(options.clock),
+          avatars(clock, images, options.timings),
+          wallpapers(clock, images, options.timings),
+          upscales(images, options.timings),
+          startup(options.onboarding),
+          latencySeconds(options.latencySeconds),
+          services{options.domain, latencySeconds, options.log, options.recordRequests,
+                   requests,       faults,         stopping,    images,
+                   avatars,        wallpapers,     upscales,    startup} {}
+
+    StandinOptions options;
+    ServerClock clock;
+    ImageStore images;
+    AvatarOrders avatars;
+    WallpaperOrders wallpapers;
+    UpscaleOrders upscales;
+    StartupInfo startup;
+    RequestLog requests;
+    FaultTable faults;
+    StopSignal stopping;
+    std::atomic<double> latencySeconds;
+    Services services;
+
+    httplib::Server server;
+    std::thread listener;
+    std::atomic<bool> listenerEnded = false;
+    std::mutex lifecycle;
+    bool started = false;
+    bool stopped = false;
+    std::atomic<int> port = 0;
+};
+
+MakerStandin::MakerStandin(StandinOptions options) : impl_(std::make_unique<Impl>(std::move(options))) {}
+
+MakerStandin::~MakerStandin() { stop(); }
+
+void MakerStandin::start() {
+    std::lock_guard lock(impl_->lifecycle);
+    if (impl_->started) throw std::runtime_error("the maker stand-in was started before");
+    Impl &impl = *impl_;
+    installRoutes(impl.server, impl.services);
+    impl.server.new_task_queue = [] { return new httplib::ThreadPool(requestThreads); };
+    // cpp-httplib shares ports by default (SO_REUSEPORT); a port another server holds must be refused instead.
+    impl.server.set_socket_options([](socket_t socket) {
+        int on = 1;
+        setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    });
+    const int requested = impl.options.port;
+    const int bound = requested == 0 ? impl.server.bind_to_any_port("127.0.0.1")
+                                     : (impl.server.bind_to_port("127.0.0.1", requested) ? requested : -1);
+    if (bound <= 0) throw std::runtime_error("cannot listen on 127.0.0.1:" + std::to_string(requested));
+    impl.port = bound;
+    impl.started = true;
+    impl.listener = std::thread([&impl] {
+        // Request threads inherit this mask: writing to a connection the client closed must not end the process.
+        sigset_t pipe;
+        sigemptyset(&pipe);
+        sigaddset(&pipe, SIGPIPE);
+        pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+        impl.server.listen_after_bind();
+        impl.listenerEnded = true;
+    });
+    // stop() only works on a server that is running, so start() returns once it is.
+    while (!impl.server.is_running() && !impl.listenerEnded) std::this_thread::yield();
+}
+
+void MakerStandin::stop() {
+    std::lock_guard lock(impl_->lifecycle);
+    if (!impl_->started || impl_->stopped) return;
+    impl_->stopped = true;
+    impl_->stopping.raise();
+    impl_->server.stop();
+    dropConnections(impl_->port);
+    impl_->listener.join();
+}
+
+int MakerStandin::port() const { return impl_->port; }
+
+std::string MakerStandin::serverRoot() const {
+    return "http://" + impl_->options.domain + ":" + std::to_string(impl_->port) + "/";
+}
+
+std::string MakerStandin::uploadRoot(int index) const {
+    return "http://s" + std::to_string(index) + "." + impl_->options.domain + ":" + std::to_string(impl_->port) +
+           "/step/";
+}
+
+std::string MakerStandin::searchAddress() const { return serverRoot() + "api/v1/search"; }
+
+void MakerStandin::advanceTime(double seconds) { impl_->clock.advance(seconds); }
+
+void MakerStandin::setLatency(double seconds) { impl_->latencySeconds = seconds; }
+
+void MakerStandin::setOnboarding(std::optional<std::string> name) { impl_->startup.setOnboarding(std::move(name)); }
+
+std::vector<RecordedRequest> MakerStandin::requests() const { return impl_->requests.all(); }
+
+std::vector<RecordedRequest> MakerStandin::requests(Endpoint endpoint) const { return impl_->requests.of(endpoint); }
+
+void MakerStandin::clearRequests() { impl_->requests.clear(); }
+
+bool MakerStandin::waitForRequests(Endpoint endpoint, std::size_t count, std::chrono::milliseconds timeout) const {
+    return impl_->requests.waitFor(endpoint, count, timeout);
+}
+
+void MakerStandin::injectFault(Endpoint endpoint, Fault fault) { impl_->faults.inject(endpoint, fault); }
+
+void MakerStandin::removeFault(Endpoint endpoint) { impl_->faults.remove(endpoint); }
+
+void MakerStandin::removeAllFaults() { impl_->faults.removeAll(); }
+
+}  // namespace standin

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "standin/Endpoint.h"
+#include "standin/Fault.h"
+#include "standin/RecordedRequest.h"
+#include "standin/StandinOptions.h"
+
+#include <chrono>
+#include <cstddef>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace standin {
+
+// The maker's server on 127.0.0.1: its REST API, its numbered upload hosts, the step/site page, the outside image
+// search and the images they list. Every operation may be called from any thread.
+class MakerStandin {
+public:
+    explicit MakerStandin(StandinOptions options = {});
+    ~MakerStandin();  // stops the server
+    MakerStandin(const MakerStandin &) = delete;
+    MakerStandin &operator=(const MakerStandin &) = delete;
+
+    // Binds 127.0.0.1 (the options' port, or a free one) and serves on background threads. Throws
+    // std::runtime_error when the port cannot be bound or the server was started before.
+    void start();
+    // Stops serving and waits for every request thread; requests held by a noAnswer fault are closed unanswered.
+    // Safe to call more than once.
+    void stop();
+
+    int port() const;
+    std::string serverRoot() const;           // "http://<domain>:<port>/"
+    std::string uploadRoot(int index) const;  // "http://s<index>.<domain>:<port>/step/"
+    std::string searchAddress() const;        // "http://<domain>:<port>/api/v1/search"
+
+    // Moves the server's clock forward, so that orders advance without waiting.
+    void advanceTime(double seconds);
+    void setLatency(double seconds);
+    void setOnboarding(std::optional<std::string> name);
+
+    // The record stays empty when the options turn recording off.
+    std::vector<RecordedRequest> requests() const;
+    std::vector<RecordedRequest> requests(Endpoint endpoint) const;
+    void clearRequests();
+    // Waits until at least `count` requests of the endpoint are recorded (since the last clear) or the timeout
+    // passes; tells which.
+    bool waitForRequests(Endpoint endpoint, std::size_t count, std::chrono::milliseconds timeout) const;
+
+    void injectFault(Endpoint endpoint, Fault fault);
+    void removeFault(Endpoint endpoint);
+    void removeAllFaults();
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace standin
