@@ -112,8 +112,10 @@ class UIView : public UIResponder {
 
     // Layout: a pass on the main queue lays out every window that needs it; layoutIfNeeded does it at once for this
     // view's subtree. Constraints are applied to the subviews before layoutSubviews runs.
-    void setNeedsLayout();
-    void layoutIfNeeded();
+    virtual void setNeedsLayout();
+    virtual void layoutIfNeeded();
+    // Constraints are solved again in every layout pass, so asking for a constraint update asks for layout.
+    virtual void setNeedsUpdateConstraints() { setNeedsLayout(); }
     bool needsLayout() const { return needsLayout_; }
     virtual void layoutSubviews() {}
     UIViewAutoresizing autoresizingMask() const { return autoresizingMask_; }
