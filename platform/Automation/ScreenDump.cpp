@@ -1,0 +1,108 @@
+#include "Automation/ScreenDump.h"
+
+#include <cstdio>
+#include <sstream>
+
+namespace platform::detail {
+
+namespace {
+std::string number(double value) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%g", value);
+    return buffer;
+}
+
+std::optional<std::string> imageName(const UIView& view) {
+    std::shared_ptr<UIImage> image;
+    if (const auto* imageView = dynamic_cast<const UIImageView*>(&view)) image = imageView->image();
+    if (const auto* button = dynamic_cast<const UIButton*>(&view)) image = button->currentImage();
+    if (!image) return std::nullopt;
+    return image->name().value_or("unnamed");
+}
+
+void appendText(const std::shared_ptr<UIView>& view, int depth, std::ostringstream& out) {
+    const CGRect frame = view->frame();
+    out << std::string(static_cast<std::size_t>(depth) * 2, ' ') << view->runtimeClassName();
+    if (const auto controller = view->owningViewController()) out << " <" << controller->runtimeClassName() << ">";
+    if (const auto& identifier = view->accessibilityIdentifier()) out << " #" << *identifier;
+    out << " (" << number(frame.minX()) << ' ' << number(frame.minY()) << ' ' << number(frame.width()) << ' '
+        << number(frame.height()) << ')';
+    if (const auto text = visibleText(*view)) out << " \"" << *text << '"';
+    if (const auto image = imageName(*view)) out << " image=" << *image;
+    if (view->isHidden()) out << " hidden";
+    if (view->alpha() != 1) out << " alpha=" << number(view->alpha());
+    out << '\n';
+    if (view->isHidden() || view->alpha() < 0.01) return;
+    for (const auto& subview : view->subviews()) appendText(subview, depth + 1, out);
+}
+
+nlohmann::ordered_json viewJSON(const std::shared_ptr<UIView>& view) {
+    nlohmann::ordered_json json;
+    json["class"] = std::string(view->runtimeClassName());
+    if (const auto controller = view->owningViewController()) {
+        json["controller"] = std::string(controller->runtimeClassName());
+    }
+    if (const auto& identifier = view->accessibilityIdentifier()) json["identifier"] = *identifier;
+    const CGRect frame = view->frame();
+    json["frame"] = {frame.minX(), frame.minY(), frame.width(), frame.height()};
+    if (const auto text = visibleText(*view)) json["text"] = *text;
+    if (const auto image = imageName(*view)) json["image"] = *image;
+    json["hidden"] = view->isHidden();
+    json["alpha"] = view->alpha();
+    if (const auto animating = view->animatingProperties(); !animating.empty()) json["animating"] = animating;
+    if (const auto keys = view->layer()->animationKeys(); !keys.empty()) json["layerAnimations"] = keys;
+    auto subviews = nlohmann::ordered_json::array();
+    if (!view->isHidden() && view->alpha() >= 0.01) {
+        for (const auto& subview : view->subviews()) subviews.push_back(viewJSON(subview));
+    }
+    json["subviews"] = subviews;
+    return json;
+}
+}  // namespace
+
+std::optional<std::string> visibleText(const UIView& view) {
+    if (const auto* label = dynamic_cast<const UILabel*>(&view)) return label->text();
+    if (const auto* button = dynamic_cast<const UIButton*>(&view)) return button->currentTitle();
+    if (const auto* textView = dynamic_cast<const UITextView*>(&view)) return textView->text();
+    return std::nullopt;
+}
+
+bool isConcealed(const UIView& view) {
+    if (!view.window()) return true;
+    for (const UIView* current = &view; current; current = current->superview().get()) {
+        if (current->isHidden() || current->alpha() < 0.01) return true;
+    }
+    return false;
+}
+
+std::string describe(const UIView& view) {
+    std::string text(view.runtimeClassName());
+    if (const auto& identifier = view.accessibilityIdentifier()) text += " #" + *identifier;
+    return text;
+}
+
+std::string dumpText(const std::shared_ptr<UIWindow>& window) {
+    std::ostringstream out;
+    appendText(window, 0, out);
+    for (const auto& prompt : SystemPrompts::pending()) {
+        out << "prompt " << prompt.kind << " \"" << prompt.text << "\" [";
+        for (std::size_t index = 0; index < prompt.choices.size(); ++index) {
+            out << (index ? " | " : "") << prompt.choices[index];
+        }
+        out << "]\n";
+    }
+    return out.str();
+}
+
+nlohmann::ordered_json dumpJSON(const std::shared_ptr<UIWindow>& window) {
+    nlohmann::ordered_json json;
+    json["window"] = viewJSON(window);
+    auto prompts = nlohmann::ordered_json::array();
+    for (const auto& prompt : SystemPrompts::pending()) {
+        prompts.push_back({{"kind", prompt.kind}, {"text", prompt.text}, {"choices", prompt.choices}});
+    }
+    json["prompts"] = prompts;
+    return json;
+}
+
+}  // namespace platform::detail

@@ -1,0 +1,48 @@
+#include "Automation/UIApplicationMain.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+
+#include "Automation/AutomationScript.h"
+#include "Dispatch/DispatchQueue.h"
+#include "Dispatch/MainRunLoop.h"
+#include "Dispatch/ManualClock.h"
+#include "UIKit/UIApplication.h"
+
+namespace {
+[[noreturn]] void exitWith(int status) {
+    UIApplication::shared().terminate();
+    std::cout.flush();
+    std::fflush(nullptr);
+    // Worker threads live as long as the process; leaving without static destructors keeps them from running
+    // against destroyed objects.
+    std::_Exit(status);
+}
+
+void runScript(const std::string& path) {
+    std::ifstream file(path);
+    if (!file) {
+        std::cerr << "Cannot read the automation script '" << path << "'" << std::endl;
+        exitWith(1);
+    }
+    AutomationDriver driver;
+    exitWith(AutomationScript::run(file, driver, std::cout, std::cerr));
+}
+}  // namespace
+
+int UIApplicationMain(int argc, char** argv,
+                      const std::function<std::shared_ptr<UIApplicationDelegate>()>& makeDelegate) {
+    Settings::shared().parseArguments(argc, argv);
+    if (Settings::shared().value(clockSetting) == "manual") ManualClock::install();
+    auto& application = UIApplication::shared();
+    application.setDelegate(makeDelegate ? makeDelegate() : nullptr);
+    application.launch();
+    DispatchQueue::main().async([] { UIApplication::shared().activate(); });
+    if (const auto script = Settings::shared().value(scriptSetting); !script.empty()) {
+        DispatchQueue::main().async([script] { runScript(script); });
+    }
+    MainRunLoop::run();
+    return 0;
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "Core/Settings.h"
+#include "UIKit/UIApplicationDelegate.h"
+
+// "real" (default) or "manual": the manual clock stands still until the automation script advances it.
+inline constexpr Setting clockSetting{"clock", "real"};
+// A file of automation commands (see AutomationScript) to run once the app has launched; the process then exits
+// with the script's status.
+inline constexpr Setting scriptSetting{"script", ""};
+
+// The process entry of the app: reads the settings flags from the arguments, installs the manual clock when asked,
+// makes the delegate, launches (will- and did-finish-launching), activates the app on the main queue and runs the
+// main loop for good, or until the script named by the setting "script" has run.
+int UIApplicationMain(int argc, char** argv, const std::function<std::shared_ptr<UIApplicationDelegate>()>& makeDelegate);

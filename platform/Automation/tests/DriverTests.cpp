@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "Automation/AutomationDriver.h"
+#include "Dispatch/ManualClock.h"
+
+namespace {
+// A screen with a button, a tappable view holding a label, a text view and a covered button.
+class ScreenController : public UIViewController {
+    NS_RUNTIME_NAME("Orvelle.ScreenController")
+    std::vector<std::string> events;
+    std::shared_ptr<UIButton> hiddenButton;
+    std::shared_ptr<UITextView> textView;
+
+    void viewDidLoad() override {
+        const auto& root = view();
+        auto button = UIButton::make({20, 100, 100, 44});
+        button->setAccessibilityIdentifier("go");
+        button->setTitle("Go", UIControl::State::normal);
+        button->onTap([this] { events.push_back("go"); });
+        root->addSubview(button);
+
+        auto tile = UIView::make({20, 200, 200, 60});
+        tile->setAccessibilityIdentifier("tile");
+        tile->addTapGesture([this] { events.push_back("tile"); });
+        auto caption = UILabel::make({10, 10, 100, 20});
+        caption->setText("Avatars");
+        tile->addSubview(caption);
+        root->addSubview(tile);
+
+        hiddenButton = UIButton::make({20, 300, 100, 44});
+        hiddenButton->setAccessibilityIdentifier("hidden");
+        hiddenButton->setHidden(true);
+        root->addSubview(hiddenButton);
+
+        auto covered = UIButton::make({20, 400, 100, 44});
+        covered->setAccessibilityIdentifier("covered");
+        covered->onTap([this] { events.push_back("covered"); });
+        root->addSubview(covered);
+        auto cover = UIView::make({0, 380, 390, 100});
+        cover->setAccessibilityIdentifier("cover");
+        root->addSubview(cover);
+
+        textView = std::make_shared<UITextView>(CGRect(20, 500, 300, 100));
+        textView->setAccessibilityIdentifier("prompt");
+        root->addSubview(textView);
+    }
+    void touchesBegan(const UITouches&, const UIEvent*) override {
+        events.push_back("touches");
+        view()->endEditing(true);
+    }
+};
+
+class DriverTests : public ::testing::Test {
+protected:
+    std::shared_ptr<ManualClock> clock = ManualClock::install();
+    std::shared_ptr<UIWindow> window = std::make_shared<UIWindow>();
+    std::shared_ptr<ScreenController> screen = std::make_shared<ScreenController>();
+    AutomationDriver driver;
+
+    void SetUp() override {
+        window->setRootViewController(UINavigationController::make(screen));
+        window->makeKeyAndVisible();
+    }
+    std::string failureOf(const std::function<void()>& command) {
+        try {
+            command();
+        } catch (const AutomationError& error) {
+            return error.message;
+        }
+        return "no failure";
+    }
+};
+}  // namespace
+
+TEST_F(DriverTests, tapsReachControlsGestureRecognisersAndTheResponderChain) {
+    driver.tap("go");
+    driver.tap("Go");  // by its title
+    driver.tap("Avatars");  // a label takes no touches: the tile under it gets the tap
+    driver.tap("tile");
+    EXPECT_EQ(screen->events, (std::vector<std::string>{"go", "go", "tile", "tile"}));
+
+    screen->events.clear();
+    driver.type("prompt", "hi");
+    EXPECT_EQ(screen->textView->text(), "hi");
+    EXPECT_TRUE(screen->textView->isFirstResponder());
+    driver.tap("cover");  // nothing there handles a tap: the touches travel up to the controller
+    EXPECT_EQ(screen->events, (std::vector<std::string>{"touches"}));
+    EXPECT_FALSE(screen->textView->isFirstResponder());
+}
+
+TEST_F(DriverTests, refusesToTapHiddenCoveredOrMissingViews) {
+    EXPECT_EQ(failureOf([&] { driver.tap("hidden"); }), "'hidden' (UIButton #hidden) is hidden");
+    EXPECT_EQ(failureOf([&] { driver.tap("covered"); }), "'covered' (UIButton #covered) is covered by UIView #cover");
+    EXPECT_EQ(failureOf([&] { driver.tap("nowhere"); }), "No view matches 'nowhere'");
+    EXPECT_TRUE(screen->events.empty());
+    screen->hiddenButton->superview()->setAlpha(0);
+    EXPECT_EQ(failureOf([&] { driver.tap("go"); }), "'go' (UIButton #go) is hidden");
+}
+
+TEST_F(DriverTests, dragsAPanGestureInStepsAndScrollsScrollViews) {
+    std::vector<std::pair<UIGestureRecognizerState, CGFloat>> pans;
+    const auto handle = UIView::make({100, 650, 50, 50});
+    handle->setAccessibilityIdentifier("handle");
+    handle->addGestureRecognizer(std::make_shared<UIPanGestureRecognizer>([&](UIGestureRecognizer& recognizer) {
+        pans.emplace_back(recognizer.state(), recognizer.location(handle->superview()).x);
+    }));
+    screen->view()->addSubview(handle);
+    driver.drag("handle", {25, 25}, {125, 25}, 4);
+    ASSERT_EQ(pans.size(), 6u);
+    EXPECT_EQ(pans.front(), std::make_pair(UIGestureRecognizerState::began, 125.0));
+    EXPECT_EQ(pans[2], std::make_pair(UIGestureRecognizerState::changed, 175.0));
+    EXPECT_EQ(pans.back(), std::make_pair(UIGestureRecognizerState::ended, 225.0));
+}
+
+TEST_F(DriverTests, swipesBackAndAnswersAlertsAndPrompts) {
+    const auto navigation = screen->navigationController();
+    navigation->pushViewController(std::make_shared<UIViewController>(), true);
+    driver.swipeBack();
+    EXPECT_EQ(navigation->viewControllers().size(), 1u);
+    EXPECT_THROW(driver.swipeBack(), AutomationError);
+
+    std::vector<std::string> answers;
+    const auto alert = UIAlertController::make("Saving failed", "Allow access", UIAlertController::Style::alert);
+    alert->addAction(UIAlertAction::make("Not now", UIAlertAction::Style::cancel));
+    alert->addAction(UIAlertAction::make("Settings", UIAlertAction::Style::default_,
+                                         [&](UIAlertAction&) { answers.push_back("settings"); }));
+    screen->present(alert, true);
+    EXPECT_EQ(failureOf([&] { driver.tapAlertAction("Later"); }),
+              "The alert has no action 'Later' (it has: Not now, Settings)");
+    driver.tapAlertAction("Settings");
+    EXPECT_FALSE(screen->presentedViewController());
+
+    SystemPrompts::ask("photos", "Allow access to your photos?", {"allow", "deny"},
+                       [&](const std::string& choice) { answers.push_back(choice); });
+    EXPECT_NE(driver.dumpText().find("prompt photos \"Allow access to your photos?\" [allow | deny]"), std::string::npos);
+    EXPECT_THROW(driver.answerPrompt("photos", "maybe"), AutomationError);
+    driver.answerPrompt("photos", "deny");
+    EXPECT_EQ(answers, (std::vector<std::string>{"settings", "deny"}));
+
+    Settings::shared().override("prompt-tracking", "allow");
+    SystemPrompts::ask("tracking", "Allow tracking?", {"allow", "deny"},
+                       [&](const std::string& choice) { answers.push_back("tracking " + choice); });
+    driver.settle();
+    Settings::shared().removeOverride("prompt-tracking");
+    EXPECT_EQ(answers.back(), "tracking allow");
+}
+
+TEST_F(DriverTests, dumpsShowTheVisibleTreeWithControllersAndPresentationsOnTop) {
+    screen->present(std::make_shared<UIViewController>(), false);
+    const auto text = driver.dumpText();
+    EXPECT_EQ(text.rfind("UIWindow (0 0 390 844)\n", 0), 0u);
+    EXPECT_NE(text.find("  UIView <UINavigationController> (0 0 390 844)"), std::string::npos);
+    EXPECT_NE(text.find("UIButton #go (20 100 100 44) \"Go\""), std::string::npos);
+    EXPECT_NE(text.find("UIButton #hidden (20 300 100 44) hidden"), std::string::npos);
+    EXPECT_NE(text.find("\n  UIView <UIViewController> (0 57 390 787)\n"), std::string::npos);  // the sheet, last
+
+    const auto json = nlohmann::json::parse(driver.dumpJSON());
+    const auto& presented = json["window"]["subviews"].back();
+    EXPECT_EQ(presented["controller"], "UIViewController");
+    EXPECT_EQ(json["window"]["subviews"].front()["controller"], "UINavigationController");
+}

@@ -1,0 +1,86 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "Automation/AutomationScript.h"
+#include "Automation/UIApplicationMain.h"
+#include "Dispatch/ManualClock.h"
+
+namespace {
+// A screen whose button starts a two-second animation that reveals a label when it completes.
+class CountdownController : public UIViewController {
+    NS_RUNTIME_NAME("Orvelle.CountdownController")
+    void viewDidLoad() override {
+        auto start = UIButton::make({20, 100, 200, 44});
+        start->setAccessibilityIdentifier("start");
+        start->setTitle("Start", UIControl::State::normal);
+        auto done = UILabel::make({20, 200, 200, 20});
+        done->setAccessibilityIdentifier("done");
+        done->setText("Ready");
+        done->setHidden(true);
+        start->onTap([done] {
+            UIView::animate(2, [done] { done->setAlpha(0.5); }, [done](bool) { done->setHidden(false); });
+        });
+        view()->addSubview(start);
+        view()->addSubview(done);
+    }
+};
+
+struct CountdownDelegate : UIApplicationDelegate {
+    std::shared_ptr<UIWindow> window;
+    bool didFinishLaunchingWithOptions(UIApplication&, const std::optional<UIApplicationLaunchOptions>&) override {
+        window = std::make_shared<UIWindow>();
+        window->setRootViewController(std::make_shared<CountdownController>());
+        window->makeKeyAndVisible();
+        return true;
+    }
+};
+
+std::filesystem::path writeScript(const std::string& name, const std::string& text) {
+    const auto path = std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()) + ".txt");
+    std::ofstream(path) << text;
+    return path;
+}
+}  // namespace
+
+TEST(ScriptTests, runsCommandsLineByLineAndStopsAtTheFirstFailure) {
+    ManualClock::install();
+    CountdownDelegate delegate;
+    delegate.didFinishLaunchingWithOptions(UIApplication::shared(), std::nullopt);
+    AutomationDriver driver;
+    std::istringstream script(
+        "# the countdown\n"
+        "tap start\n"
+        "advance 1.5\n"
+        "dump\n"
+        "advance \"0.5\"\n"
+        "wait done 1\n"
+        "tap nothing\n"
+        "dump\n");
+    std::ostringstream out, errors;
+    EXPECT_EQ(AutomationScript::run(script, driver, out, errors), 1);
+    EXPECT_NE(out.str().find("UILabel #done (20 200 200 20) \"Ready\" hidden alpha=0.5"), std::string::npos);
+    EXPECT_EQ(errors.str(), "script line 7: No view matches 'nothing'\n");
+
+    std::istringstream unknown("jump start\n");
+    EXPECT_EQ(AutomationScript::run(unknown, driver, out, errors), 1);
+    EXPECT_NE(errors.str().find("script line 1: Unknown command 'jump'"), std::string::npos);
+}
+
+TEST(ScriptDeathTest, theAppRunsTheScriptAfterLaunchAndExitsWithItsStatus) {
+    const auto passing = writeScript("passing", "tap Start\nadvance 2\nwait Ready 5\n");
+    const auto failing = writeScript("failing", "tap Start\nwait Ready 0.05\n");
+    const auto launch = [](const std::filesystem::path& script) {
+        std::string scriptFlag = "--script=" + script.string();
+        std::string clockFlag = "--clock=manual";
+        char program[] = "orvelle";
+        char* argv[] = {program, clockFlag.data(), scriptFlag.data(), nullptr};
+        UIApplicationMain(3, argv, [] { return std::make_shared<CountdownDelegate>(); });
+    };
+    EXPECT_EXIT(launch(passing), ::testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(launch(failing), ::testing::ExitedWithCode(1), "script line 2: 'Ready' did not appear within");
+    std::filesystem::remove(passing);
+    std::filesystem::remove(failing);
+}

@@ -1,0 +1,10 @@
+#include "UIKit/MainThread.h"
+
+#include <string>
+
+#include "Core/FatalError.h"
+#include "Dispatch/Thread.h"
+
+void platform::detail::requireMainThread(const char* operation) {
+    if (!Thread::isMainThread()) fatalError(std::string(operation) + " must be used from the main thread only");
+}

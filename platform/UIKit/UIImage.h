@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "ImageIO/Bitmap.h"
+#include "ObjC/NSObject.h"
+#include "QuartzCore/CGGeometry.h"
+
+// An immutable image: decoded pixels, the scale they were made for, and, when it has one, the name it was loaded by
+// (screen dumps show it). Safe to share between threads.
+class UIImage final : public NSObject {
+    NS_RUNTIME_NAME("UIImage")
+
+    // An empty image: no pixels, size zero.
+    UIImage() : bitmap_(std::make_shared<const Bitmap>()) {}
+    explicit UIImage(Bitmap bitmap, CGFloat scale = 1, std::optional<std::string> name = std::nullopt)
+        : bitmap_(std::make_shared<const Bitmap>(std::move(bitmap))), scale_(scale), name_(std::move(name)) {}
+
+    template <class... Args>
+    static std::shared_ptr<UIImage> make(Args&&... args) {
+        return std::make_shared<UIImage>(std::forward<Args>(args)...);
+    }
+
+    // Size in points: pixels divided by the scale.
+    CGSize size() const { return {bitmap_->width / scale_, bitmap_->height / scale_}; }
+    CGFloat scale() const { return scale_; }
+    const Bitmap& bitmap() const { return *bitmap_; }
+    const std::optional<std::string>& name() const { return name_; }
+    bool isEmpty() const { return bitmap_->empty(); }
+
+private:
+    std::shared_ptr<const Bitmap> bitmap_;
+    CGFloat scale_ = 1;
+    std::optional<std::string> name_;
+};

@@ -1,0 +1,282 @@
+#include "UIKit/UITableView.h"
+
+#include <algorithm>
+
+#include "Core/FatalError.h"
+#include "UIKit/MainThread.h"
+
+void UITableView::setDataSource(const std::shared_ptr<UITableViewDataSource>& dataSource) {
+    dataSource_ = dataSource;
+    reloadData();
+}
+
+void UITableView::setDelegate(const std::shared_ptr<UITableViewDelegate>& delegate) {
+    tableDelegate_ = delegate;
+    UIScrollView::setDelegate(delegate);
+    reloadData();
+}
+
+void UITableView::registerNib(const std::shared_ptr<UINib>& nib, const std::string& reuseIdentifier) {
+    cells_.registerNib(reuseIdentifier, nib);
+}
+
+void UITableView::registerHeaderFooterNib(const std::shared_ptr<UINib>& nib, const std::string& reuseIdentifier) {
+    headers_.registerNib(reuseIdentifier, nib);
+}
+
+std::shared_ptr<UITableViewCell> UITableView::dequeueReusableCell(const std::string& reuseIdentifier,
+                                                                  const IndexPath&) {
+    auto cell = cells_.dequeue(reuseIdentifier);
+    if (!cell) {
+        fatalError("unable to dequeue a cell with identifier " + reuseIdentifier +
+                   " - must register a nib or a class for the identifier");
+    }
+    return cell;
+}
+
+std::shared_ptr<UITableViewHeaderFooterView> UITableView::dequeueReusableHeaderFooterView(
+    const std::string& reuseIdentifier) {
+    return headers_.dequeue(reuseIdentifier);
+}
+
+void UITableView::reloadData() {
+    for (const auto& [indexPath, cell] : std::map(visibleCells_)) endDisplaying(indexPath);
+    for (const auto& [section, header] : visibleHeaders_) header->removeFromSuperview();
+    visibleHeaders_.clear();
+    needsReload_ = true;
+    setNeedsLayout();
+}
+
+void UITableView::reloadRows(const std::vector<IndexPath>& indexPaths, UITableViewRowAnimation) {
+    platform::detail::requireMainThread("UITableView::reloadRows");
+    loadDataIfNeeded();
+    loadGeometry();
+    for (const auto& indexPath : indexPaths) {
+        if (!visibleCells_.contains(indexPath)) continue;
+        endDisplaying(indexPath);
+        showCell(indexPath);
+    }
+    setNeedsLayout();
+}
+
+void UITableView::reloadSections(const std::vector<int>& sections, UITableViewRowAnimation animation) {
+    std::vector<IndexPath> indexPaths;
+    for (const auto& [indexPath, cell] : visibleCells_) {
+        if (std::find(sections.begin(), sections.end(), indexPath.section) != sections.end()) {
+            indexPaths.push_back(indexPath);
+        }
+    }
+    reloadRows(indexPaths, animation);
+}
+
+int UITableView::numberOfSections() {
+    loadDataIfNeeded();
+    return static_cast<int>(sections_.size());
+}
+
+int UITableView::numberOfRowsInSection(int section) {
+    loadDataIfNeeded();
+    if (section < 0 || section >= static_cast<int>(sections_.size())) return 0;
+    return static_cast<int>(sections_[static_cast<std::size_t>(section)].rowHeights.size());
+}
+
+CGRect UITableView::rectForRow(const IndexPath& indexPath) {
+    loadDataIfNeeded();
+    if (indexPath.section < 0 || indexPath.section >= static_cast<int>(sections_.size())) return {};
+    const auto& section = sections_[static_cast<std::size_t>(indexPath.section)];
+    if (indexPath.row < 0 || indexPath.row >= static_cast<int>(section.rowHeights.size())) return {};
+    const auto row = static_cast<std::size_t>(indexPath.row);
+    return {0, section.rowTops[row], bounds().width(), section.rowHeights[row]};
+}
+
+void UITableView::loadDataIfNeeded() {
+    if (!needsReload_) return;
+    needsReload_ = false;
+    loadGeometry();
+}
+
+void UITableView::loadGeometry() {
+    sections_.clear();
+    const auto source = dataSource();
+    const auto delegate = this->delegate();
+    const int sectionCount = source ? std::max(0, source->numberOfSections(*this)) : 0;
+    CGFloat y = 0;
+    for (int index = 0; index < sectionCount; ++index) {
+        Section section;
+        section.top = y;
+        section.title = source->titleForHeaderInSection(*this, index);
+        CGFloat header = delegate ? delegate->heightForHeaderInSection(*this, index) : UITableViewAutomaticDimension;
+        if (header == UITableViewAutomaticDimension) header = sectionHeaderHeight_;
+        if (header == UITableViewAutomaticDimension) {
+            const bool hasHeader = section.title || (delegate && delegate->viewForHeaderInSection(*this, index));
+            header = hasHeader ? 28 : 0;
+        }
+        section.headerHeight = header;
+        y += header;
+        const int rows = std::max(0, source->numberOfRowsInSection(*this, index));
+        for (int row = 0; row < rows; ++row) {
+            CGFloat height = delegate ? delegate->heightForRowAt(*this, IndexPath::forRow(row, index))
+                                      : UITableViewAutomaticDimension;
+            if (height == UITableViewAutomaticDimension) height = rowHeight_;
+            section.rowTops.push_back(y);
+            section.rowHeights.push_back(height);
+            y += height;
+        }
+        sections_.push_back(std::move(section));
+    }
+    setContentSize({bounds().width(), y});
+}
+
+void UITableView::layoutSubviews() {
+    UIScrollView::layoutSubviews();
+    loadDataIfNeeded();
+    updateVisibleViews();
+}
+
+void UITableView::endDisplaying(const IndexPath& indexPath) {
+    const auto found = visibleCells_.find(indexPath);
+    if (found == visibleCells_.end()) return;
+    const auto cell = found->second;
+    visibleCells_.erase(found);
+    cell->removeFromSuperview();
+    cell->setTapHandler(nullptr);
+    cells_.enqueue(cell);
+    if (const auto delegate = this->delegate()) delegate->didEndDisplaying(*this, cell, indexPath);
+}
+
+void UITableView::showCell(const IndexPath& indexPath) {
+    const auto source = dataSource();
+    if (!source) return;
+    auto cell = source->cellForRowAt(*this, indexPath);
+    if (!cell) fatalError("UITableView dataSource returned a nil cell for row " + std::to_string(indexPath.row));
+    cell->setFrame(rectForRow(indexPath));
+    cell->setSelected(selected_ == indexPath);
+    cell->setTapHandler([weakTable = weakAs<UITableView>(), weakCell = std::weak_ptr(cell)] {
+        const auto table = weakTable.lock();
+        const auto tapped = weakCell.lock();
+        if (!table || !tapped) return false;
+        const auto tappedPath = table->indexPathForCell(*tapped);
+        return tappedPath && table->tapRow(*tappedPath);
+    });
+    visibleCells_[indexPath] = cell;
+    insertSubview(cell, 0);
+    if (const auto delegate = this->delegate()) delegate->willDisplay(*this, cell, indexPath);
+}
+
+void UITableView::updateVisibleViews() {
+    const CGRect visible = bounds();
+    std::vector<IndexPath> wanted;
+    std::vector<int> wantedHeaders;
+    for (std::size_t s = 0; s < sections_.size(); ++s) {
+        const auto& section = sections_[s];
+        const CGRect headerRect(0, section.top, visible.width(), section.headerHeight);
+        if (section.headerHeight > 0 && headerRect.intersects(visible)) wantedHeaders.push_back(static_cast<int>(s));
+        for (std::size_t row = 0; row < section.rowHeights.size(); ++row) {
+            const CGRect rowRect(0, section.rowTops[row], visible.width(), section.rowHeights[row]);
+            if (rowRect.intersects(visible)) wanted.push_back(IndexPath::forRow(static_cast<int>(row), static_cast<int>(s)));
+        }
+    }
+    for (const auto& [indexPath, cell] : std::map(visibleCells_)) {
+        if (std::find(wanted.begin(), wanted.end(), indexPath) == wanted.end()) endDisplaying(indexPath);
+    }
+    for (const auto& indexPath : wanted) {
+        if (!visibleCells_.contains(indexPath)) {
+            showCell(indexPath);
+        } else {
+            visibleCells_[indexPath]->setFrame(rectForRow(indexPath));
+        }
+    }
+    for (const auto& [index, header] : std::map(visibleHeaders_)) {
+        if (std::find(wantedHeaders.begin(), wantedHeaders.end(), index) == wantedHeaders.end()) {
+            header->removeFromSuperview();
+            if (const auto reusable = std::dynamic_pointer_cast<UITableViewHeaderFooterView>(header)) {
+                headers_.enqueue(reusable);
+            }
+            visibleHeaders_.erase(index);
+        }
+    }
+    const auto delegate = this->delegate();
+    for (const int index : wantedHeaders) {
+        if (visibleHeaders_.contains(index)) continue;
+        const auto& section = sections_[static_cast<std::size_t>(index)];
+        std::shared_ptr<UIView> header = delegate ? delegate->viewForHeaderInSection(*this, index) : nullptr;
+        if (!header) {
+            auto standard = std::make_shared<UITableViewHeaderFooterView>();
+            standard->textLabel()->setText(section.title);
+            header = standard;
+        }
+        header->setFrame({0, section.top, visible.width(), section.headerHeight});
+        visibleHeaders_[index] = header;
+        addSubview(header);
+        if (delegate) delegate->willDisplayHeaderView(*this, header, index);
+    }
+}
+
+std::shared_ptr<UITableViewCell> UITableView::cellForRow(const IndexPath& indexPath) const {
+    const auto found = visibleCells_.find(indexPath);
+    return found == visibleCells_.end() ? nullptr : found->second;
+}
+
+std::vector<std::shared_ptr<UITableViewCell>> UITableView::visibleCells() const {
+    std::vector<std::shared_ptr<UITableViewCell>> cells;
+    for (const auto& entry : visibleCells_) cells.push_back(entry.second);
+    return cells;
+}
+
+std::vector<IndexPath> UITableView::indexPathsForVisibleRows() const {
+    std::vector<IndexPath> indexPaths;
+    for (const auto& entry : visibleCells_) indexPaths.push_back(entry.first);
+    return indexPaths;
+}
+
+std::optional<IndexPath> UITableView::indexPathForCell(const UITableViewCell& cell) const {
+    for (const auto& [indexPath, visible] : visibleCells_) {
+        if (visible.get() == &cell) return indexPath;
+    }
+    return std::nullopt;
+}
+
+std::shared_ptr<UIView> UITableView::headerViewForSection(int section) const {
+    const auto found = visibleHeaders_.find(section);
+    return found == visibleHeaders_.end() ? nullptr : found->second;
+}
+
+void UITableView::selectRow(std::optional<IndexPath> indexPath, bool, UITableViewScrollPosition) {
+    if (selected_) {
+        if (const auto cell = cellForRow(*selected_)) cell->setSelected(false);
+    }
+    selected_ = indexPath;
+    if (selected_) {
+        if (const auto cell = cellForRow(*selected_)) cell->setSelected(true);
+    }
+}
+
+void UITableView::deselectRow(const IndexPath& indexPath, bool) {
+    if (selected_ != indexPath) return;
+    if (const auto cell = cellForRow(indexPath)) cell->setSelected(false);
+    selected_.reset();
+}
+
+bool UITableView::tapRow(const IndexPath& indexPath) {
+    if (!allowsSelection_) return false;
+    auto keepAlive = sharedAs<UITableView>();
+    const auto delegate = this->delegate();
+    if (selected_ && selected_ != indexPath) {
+        const auto previous = *selected_;
+        deselectRow(previous, false);
+        if (delegate) delegate->didDeselectRowAt(*this, previous);
+    }
+    selectRow(indexPath, false, UITableViewScrollPosition::none);
+    if (delegate) delegate->didSelectRowAt(*this, indexPath);
+    return true;
+}
+
+void UITableView::scrollToRow(const IndexPath& indexPath, UITableViewScrollPosition position, bool animated) {
+    const CGRect row = rectForRow(indexPath);
+    CGFloat y = row.minY();
+    if (position == UITableViewScrollPosition::middle) y = row.midY() - bounds().height() / 2;
+    if (position == UITableViewScrollPosition::bottom) y = row.maxY() - bounds().height();
+    const CGPoint minimum = minimumContentOffset();
+    const CGPoint maximum = maximumContentOffset();
+    setContentOffset({contentOffset().x, std::clamp(y, minimum.y, maximum.y)}, animated);
+}
