@@ -1,16 +1,7 @@
 #include "UIKit/UIDevice.h"
 
-#include <mutex>
-
+#include "Foundation/VendorIdentifier.h"
 #include "UIKit/UIScreen.h"
-
-namespace {
-std::mutex sourceMutex;
-UIDevice::VendorIdentifierSource& vendorSource() {
-    static UIDevice::VendorIdentifierSource source;
-    return source;
-}
-}  // namespace
 
 UIUserInterfaceIdiom UIDevice::userInterfaceIdiom() const { return DeviceProfile::current().idiom; }
 
@@ -19,11 +10,7 @@ std::string UIDevice::model() const {
 }
 
 std::optional<std::string> UIDevice::identifierForVendor() const {
-    std::lock_guard lock(sourceMutex);
-    return vendorSource() ? vendorSource()() : std::nullopt;
-}
-
-void UIDevice::setVendorIdentifierSource(VendorIdentifierSource source) {
-    std::lock_guard lock(sourceMutex);
-    vendorSource() = std::move(source);
+    const auto identifier = vendorIdentifier();
+    if (!identifier) return std::nullopt;
+    return identifier->uuidString();
 }

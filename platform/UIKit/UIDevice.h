@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 
@@ -16,11 +15,7 @@ public:
     std::string systemVersion() const { return "14.0"; }
     std::string model() const;
 
-    // The vendor identifier (a UUID text); none on a device that has none.
+    // The vendor identifier of this installation (a UUID text); none on a device that has none (the setting
+    // "vendor-identifier" = "none").
     std::optional<std::string> identifierForVendor() const;
-
-    // Seam for the source of the vendor identifier. Foundation keeps the identifier of the installation; until its
-    // function is wired in here, the device reports none, as a device without an identifier does.
-    using VendorIdentifierSource = std::function<std::optional<std::string>()>;
-    static void setVendorIdentifierSource(VendorIdentifierSource source);
 };
