@@ -1,0 +1,58 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "Core/Settings.h"
+#include "ImageIO/ImageCodec.h"
+#include "UIKit/UIImage.h"
+
+namespace {
+Bitmap checkerboard(int width, int height) {
+    Bitmap bitmap{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width * height * 4), 255)};
+    for (std::size_t pixel = 0; pixel < bitmap.rgba.size() / 4; pixel += 2) bitmap.rgba[pixel * 4] = 0;
+    return bitmap;
+}
+
+void write(const std::filesystem::path& path, const std::vector<std::uint8_t>& data) {
+    std::filesystem::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(data.data()),
+                                                static_cast<std::streamsize>(data.size()));
+}
+}  // namespace
+
+TEST(UIImage, decodesDataAndRefusesWhatIsNoImage) {
+    const auto png = ImageCodec::encodePNG(checkerboard(6, 4));
+    const auto image = UIImage::fromData(png, 2);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->size(), (CGSize{3, 2}));
+    EXPECT_FALSE(UIImage::fromData(std::vector<std::uint8_t>{1, 2, 3}));
+}
+
+TEST(UIImage, representationsRoundTripAndAnEmptyImageHasNone) {
+    const UIImage image(checkerboard(8, 8));
+    const auto jpeg = UIImageJPEGRepresentation(image, 0.5);
+    ASSERT_TRUE(jpeg);
+    EXPECT_EQ(ImageCodec::inspect(*jpeg)->format, ImageFormat::jpeg);
+    EXPECT_EQ(UIImage::fromData(*UIImagePNGRepresentation(image))->bitmap().rgba, image.bitmap().rgba);
+    EXPECT_FALSE(UIImageJPEGRepresentation(UIImage(), 0.5));
+    EXPECT_FALSE(UIImagePNGRepresentation(UIImage()));
+}
+
+TEST(UIImage, namedImagesComeFromTheBundleWithTheScaleOfTheirSuffix) {
+    const auto folder = std::filesystem::temp_directory_path() / ("uiimage-named-" + std::to_string(::getpid()));
+    write(folder / "Images/mark@3x.png", ImageCodec::encodePNG(checkerboard(30, 30)));
+    write(folder / "Images/plain.png", ImageCodec::encodePNG(checkerboard(5, 5)));
+    Settings::shared().override("resources-dir", folder.string());
+    const auto mark = UIImage::named("mark");
+    const auto plain = UIImage::named("plain");
+    EXPECT_FALSE(UIImage::named("missing"));
+    Settings::shared().removeOverride("resources-dir");
+    std::filesystem::remove_all(folder);
+    ASSERT_TRUE(mark);
+    EXPECT_EQ(mark->scale(), 3);
+    EXPECT_EQ(mark->size(), (CGSize{10, 10}));
+    EXPECT_EQ(mark->name(), "mark");
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(plain->scale(), 1);
+}
