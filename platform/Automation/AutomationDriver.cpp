@@ -183,6 +183,24 @@ void AutomationDriver::answerPrompt(const std::string& kind, const std::string& 
     settle();
 }
 
+std::shared_ptr<PHPickerViewController> AutomationDriver::picker() {
+    auto shown = std::dynamic_pointer_cast<PHPickerViewController>(topPresented(window()));
+    if (!shown) fail("No photo picker is shown");
+    return shown;
+}
+
+void AutomationDriver::pick(const std::vector<std::string>& files) {
+    settle();
+    if (const auto refusal = picker()->pick(files)) fail("The photo picker refused: " + *refusal);
+    settle();
+}
+
+void AutomationDriver::cancelPicker() {
+    settle();
+    picker()->cancel();
+    settle();
+}
+
 void AutomationDriver::advance(double seconds) {
     const auto clock = std::dynamic_pointer_cast<ManualClock>(Clock::current());
     if (!clock) fail("Moving the clock needs the manual clock (setting \"clock\" = \"manual\")");

@@ -2,7 +2,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "PhotosUI/PHPickerViewController.h"
 #include "UIKit/UIKit.h"
 
 // A failed driver command; its message says what was wrong in the user's terms.
@@ -34,6 +36,9 @@ public:
     void swipeBack();
     void tapAlertAction(const std::string& title);
     void answerPrompt(const std::string& kind, const std::string& choice);
+    // Picks files by name in the photo picker on top of the screen, or cancels it.
+    void pick(const std::vector<std::string>& files);
+    void cancelPicker();
     // Moves the manual clock (the setting "clock" = "manual" installs it).
     void advance(double seconds);
     // Runs the main queue until a visible view matches, for at most `seconds` of real time.
@@ -47,4 +52,5 @@ public:
 private:
     std::shared_ptr<UIWindow> window();
     void deliverTap(const std::shared_ptr<UIView>& hit, CGPoint point);
+    std::shared_ptr<PHPickerViewController> picker();
 };

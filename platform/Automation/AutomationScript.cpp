@@ -86,6 +86,12 @@ void runLine(std::string_view line, AutomationDriver& driver, std::ostream& out)
     } else if (command == "prompt") {
         expectCount(words, 3, 3, "prompt KIND CHOICE");
         driver.answerPrompt(words[1], words[2]);
+    } else if (command == "pick") {
+        expectCount(words, 2, SIZE_MAX, "pick FILE...");
+        driver.pick({words.begin() + 1, words.end()});
+    } else if (command == "pick-cancel") {
+        expectCount(words, 1, 1, "pick-cancel");
+        driver.cancelPicker();
     } else if (command == "advance") {
         expectCount(words, 2, 2, "advance SECONDS");
         driver.advance(number(words[1]));

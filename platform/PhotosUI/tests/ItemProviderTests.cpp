@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "ImageIO/ImageCodec.h"
+#include "MediaTestSupport.h"
+#include "PhotosUI/NSItemProvider.h"
+#include "PhotosUI/NSItemProviderError.h"
+
+namespace {
+
+struct Loaded {
+    std::shared_ptr<NSObject> object;
+    std::optional<Error> error;
+};
+
+Loaded load(const NSItemProvider& provider, bool& onMainThread) {
+    media_test::Awaited<Loaded> loaded;
+    provider.loadObject<UIImage>([callback = loaded.callback()](std::shared_ptr<NSObject> object,
+                                                                std::optional<Error> error) {
+        callback({std::move(object), std::move(error)});
+    });
+    auto result = loaded.wait();
+    onMainThread = loaded.ranOnMainThread();
+    return result.value_or(Loaded{});
+}
+
+class ItemProviderTests : public ::testing::Test {
+protected:
+    media_test::ScratchFolder folder{std::vector<std::string>{}};
+
+    std::filesystem::path write(const std::string& name, const std::vector<std::uint8_t>& data) {
+        const auto path = folder / name;
+        std::ofstream(path, std::ios::binary)
+            .write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
+        return path;
+    }
+};
+
+}  // namespace
+
+TEST_F(ItemProviderTests, loadsAnImageOnABackgroundThread) {
+    const auto jpeg = ImageCodec::encodeJPEG(Bitmap{6, 3, std::vector<std::uint8_t>(72, 90)}, 0.8);
+    const NSItemProvider provider(write("photo.jpeg", jpeg));
+    EXPECT_TRUE(provider.canLoadObject<UIImage>());
+    bool onMainThread = true;
+    const auto loaded = load(provider, onMainThread);
+    EXPECT_FALSE(onMainThread);
+    EXPECT_FALSE(loaded.error);
+    const auto image = std::dynamic_pointer_cast<UIImage>(loaded.object);
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->size(), (CGSize{6, 3}));
+}
+
+TEST_F(ItemProviderTests, whatCannotBeLoadedAsAnImageGivesAnError) {
+    const struct {
+        std::filesystem::path file;
+        bool canLoad;
+        NSItemProviderError::Code code;
+    } cases[] = {
+        {write("broken.jpg", {0xFF, 0xD8, 0xFF, 0x00, 0x01}), true, NSItemProviderError::Code::unavailableCoercion},
+        {write("notes.txt", {'h', 'i'}), false, NSItemProviderError::Code::unavailableCoercion},
+        {folder / "gone.png", true, NSItemProviderError::Code::itemUnavailable},
+    };
+    for (const auto& testCase : cases) {
+        const NSItemProvider provider(testCase.file);
+        EXPECT_EQ(provider.canLoadObject<UIImage>(), testCase.canLoad) << testCase.file;
+        bool onMainThread = true;
+        const auto loaded = load(provider, onMainThread);
+        EXPECT_FALSE(onMainThread);
+        EXPECT_FALSE(loaded.object);
+        ASSERT_TRUE(loaded.error && loaded.error->is<NSItemProviderError>()) << testCase.file;
+        EXPECT_EQ(loaded.error->as<NSItemProviderError>()->code, testCase.code) << testCase.file;
+    }
+}

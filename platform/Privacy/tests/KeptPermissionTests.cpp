@@ -1,0 +1,53 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <thread>
+
+#include "MediaTestSupport.h"
+#include "Privacy/KeptPermission.h"
+#include "UIKit/SystemPrompt.h"
+
+using platform::detail::KeptPermission;
+
+namespace {
+const KeptPermission camera("camera", "Allow the camera?", {{"allow", "authorized"}, {"deny", "denied"}});
+}
+
+TEST(KeptPermission, requestsWhileThePromptWaitsShareItsOneAnswer) {
+    media_test::ScratchFolder folder;
+    std::vector<media_test::Awaited<std::string>> answers(4);
+    std::vector<std::thread> askers;
+    for (auto& answer : answers) askers.emplace_back([&] { camera.request(answer.callback()); });
+    for (auto& asker : askers) asker.join();
+    ASSERT_EQ(SystemPrompts::pending().size(), 1u);
+
+    ASSERT_TRUE(SystemPrompts::answer("camera", "deny"));
+    for (auto& answer : answers) {
+        EXPECT_EQ(answer.wait(), "denied");
+        EXPECT_FALSE(answer.ranOnMainThread());
+    }
+    EXPECT_EQ(camera.status(), "denied");
+
+    camera.setStatus(std::nullopt);  // forgotten, as the Settings page's reset does
+    EXPECT_EQ(camera.status(), std::nullopt);
+    camera.request([](const std::string&) {});
+    EXPECT_EQ(SystemPrompts::pending().size(), 1u);
+    EXPECT_TRUE(SystemPrompts::answer("camera", "allow"));
+    MainRunLoop::drain();
+}
+
+TEST(KeptPermission, aFileThatCannotBeReadIsMovedAsideAndCountsAsNoAnswer) {
+    media_test::ScratchFolder folder;
+    const auto file = folder / "config-dir" / "permissions.json";
+    std::filesystem::create_directories(file.parent_path());
+    std::ofstream(file) << "[\"not\", \"an object\"]";
+
+    EXPECT_EQ(camera.status(), std::nullopt);
+    EXPECT_TRUE(std::filesystem::exists(file.string() + ".corrupt"));
+
+    camera.setStatus("authorized");
+    media_test::Awaited<std::string> answer;
+    camera.request(answer.callback());
+    EXPECT_EQ(answer.wait(), "authorized");
+    EXPECT_TRUE(SystemPrompts::pending().empty());
+}
