@@ -14,29 +14,17 @@
 #include "Photos/PhotoLibraryFolder.h"
 #include "Privacy/KeptPermission.h"
 
-using platform::detail::KeptPermission;
-
 namespace {
 
-const KeptPermission& addOnlyPermission() {
-    static const KeptPermission permission("photos", "Allow this app to add photos to your library?",
-                                           {{"allow", "authorized"}, {"deny", "denied"}});
+const platform::detail::KeptStatusPermission<PHAuthorizationStatus>& addOnlyPermission() {
+    using Status = PHAuthorizationStatus;
+    static const platform::detail::KeptStatusPermission<Status> permission(
+        "photos", "Allow this app to add photos to your library?",
+        {{"allow", Status::authorized}, {"deny", Status::denied}},
+        {{Status::restricted, "restricted"}, {Status::denied, "denied"}, {Status::authorized, "authorized"},
+         {Status::limited, "limited"}},
+        Status::notDetermined);
     return permission;
-}
-
-constexpr std::pair<PHAuthorizationStatus, std::string_view> statusNames[] = {
-    {PHAuthorizationStatus::restricted, "restricted"},
-    {PHAuthorizationStatus::denied, "denied"},
-    {PHAuthorizationStatus::authorized, "authorized"},
-    {PHAuthorizationStatus::limited, "limited"},
-};
-
-// A kept text that names no status (an edited file) counts as not determined.
-PHAuthorizationStatus statusNamed(const std::optional<std::string>& name) {
-    for (const auto& [status, statusName] : statusNames) {
-        if (name == statusName) return status;
-    }
-    return PHAuthorizationStatus::notDetermined;
 }
 
 std::optional<Error> accessError(PHAuthorizationStatus status) {
@@ -111,14 +99,10 @@ PHPhotoLibrary& PHPhotoLibrary::shared() {
     return library;
 }
 
-PHAuthorizationStatus PHPhotoLibrary::authorizationStatus(PHAccessLevel) {
-    return statusNamed(addOnlyPermission().status());
-}
+PHAuthorizationStatus PHPhotoLibrary::authorizationStatus(PHAccessLevel) { return addOnlyPermission().status(); }
 
 void PHPhotoLibrary::requestAuthorization(PHAccessLevel, std::function<void(PHAuthorizationStatus)> handler) {
-    addOnlyPermission().request([handler = std::move(handler)](const std::string& status) {
-        if (handler) handler(statusNamed(status));
-    });
+    addOnlyPermission().request(std::move(handler));
 }
 
 void PHPhotoLibrary::performChanges(std::function<void()> changes, ChangeCompletion completion) {
@@ -138,10 +122,5 @@ void PHPhotoLibrary::performChanges(std::function<void()> changes, ChangeComplet
 }
 
 namespace platform::detail {
-void setPhotoLibraryAuthorizationStatus(PHAuthorizationStatus status) {
-    for (const auto& [known, name] : statusNames) {
-        if (known == status) return addOnlyPermission().setStatus(std::string(name));
-    }
-    addOnlyPermission().setStatus(std::nullopt);
-}
+void setPhotoLibraryAuthorizationStatus(PHAuthorizationStatus status) { addOnlyPermission().setStatus(status); }
 }  // namespace platform::detail
