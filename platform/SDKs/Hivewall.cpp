@@ -1,0 +1,90 @@
+#include "SDKs/Hivewall.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "SDKs/Recorder.h"
+
+namespace {
+
+platform::detail::Recorder<HivewallRecord>& recorder() {
+    static platform::detail::Recorder<HivewallRecord> shared;
+    return shared;
+}
+
+bool equalIgnoringCase(std::string_view left, std::string_view right) {
+    return std::equal(left.begin(), left.end(), right.begin(), right.end(), [](char a, char b) {
+        return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
+    });
+}
+
+}  // namespace
+
+HWSettings& HWSettings::shared() {
+    static HWSettings settings;
+    return settings;
+}
+
+std::string HWSettings::appID() const { return Settings::shared().value(hivewallAppIDSetting); }
+
+bool HWSettings::isAutoLogAppEventsEnabled() const { return recorder().snapshot().autoLogAppEventsEnabled; }
+
+void HWSettings::setAutoLogAppEventsEnabled(bool enabled) {
+    recorder().update([&](HivewallRecord& record) { record.autoLogAppEventsEnabled = enabled; });
+}
+
+bool HWSettings::isAdvertiserIDCollectionEnabled() const {
+    return recorder().snapshot().advertiserIDCollectionEnabled;
+}
+
+void HWSettings::setAdvertiserIDCollectionEnabled(bool enabled) {
+    recorder().update([&](HivewallRecord& record) { record.advertiserIDCollectionEnabled = enabled; });
+}
+
+bool HWSettings::isAdvertiserTrackingEnabled() const { return recorder().snapshot().advertiserTrackingEnabled; }
+
+void HWSettings::setAdvertiserTrackingEnabled(bool enabled) {
+    recorder().update([&](HivewallRecord& record) { record.advertiserTrackingEnabled = enabled; });
+}
+
+HWApplicationDelegate& HWApplicationDelegate::shared() {
+    static HWApplicationDelegate delegate;
+    return delegate;
+}
+
+void HWApplicationDelegate::initializeSDK() {
+    recorder().update([](HivewallRecord& record) { ++record.initializations; });
+}
+
+bool HWApplicationDelegate::didFinishLaunchingWithOptions(UIApplication&,
+                                                          const std::optional<UIApplicationLaunchOptions>& options) {
+    recorder().update([&](HivewallRecord& record) {
+        ++record.launches;
+        record.launchOptionKeys.reset();
+        if (!options) return;
+        record.launchOptionKeys.emplace();
+        for (const auto& [key, value] : *options) record.launchOptionKeys->push_back(key);
+    });
+    return true;
+}
+
+bool HWApplicationDelegate::open(UIApplication&, const URL& url, const std::optional<std::string>& sourceApplication,
+                                 const std::any& annotation) {
+    const auto appID = HWSettings::shared().appID();
+    const bool handled = !appID.empty() && equalIgnoringCase(url.scheme(), "hw" + appID);
+    recorder().update([&](HivewallRecord& record) {
+        record.openedURLs.push_back({url, sourceApplication, annotation.has_value(), handled});
+    });
+    return handled;
+}
+
+HWAppEvents& HWAppEvents::shared() {
+    static HWAppEvents events;
+    return events;
+}
+
+void HWAppEvents::activateApp() {
+    recorder().update([](HivewallRecord& record) { ++record.activations; });
+}
+
+HivewallRecord HWAppEvents::recorded() { return recorder().snapshot(); }

@@ -1,0 +1,49 @@
+#include "SDKs/Pingwell.h"
+
+#include <utility>
+
+#include "Privacy/KeptPermission.h"
+#include "SDKs/Recorder.h"
+
+namespace {
+
+platform::detail::Recorder<PingwellRecord>& recorder() {
+    static platform::detail::Recorder<PingwellRecord> shared;
+    return shared;
+}
+
+enum class NotificationPermission { notDetermined, denied, authorized };
+
+const platform::detail::KeptStatusPermission<NotificationPermission>& notificationPermission() {
+    using Status = NotificationPermission;
+    static const platform::detail::KeptStatusPermission<Status> permission(
+        "notifications", "Allow this app to send you notifications?",
+        {{"allow", Status::authorized}, {"deny", Status::denied}},
+        {{Status::denied, "denied"}, {Status::authorized, "authorized"}}, Status::notDetermined);
+    return permission;
+}
+
+}  // namespace
+
+void Pingwell::initialize(const std::optional<UIApplicationLaunchOptions>& launchOptions) {
+    recorder().update([&](PingwellRecord& record) {
+        ++record.initializations;
+        record.launchOptionKeys.reset();
+        if (!launchOptions) return;
+        record.launchOptionKeys.emplace();
+        for (const auto& [key, value] : *launchOptions) record.launchOptionKeys->push_back(key);
+    });
+}
+
+void Pingwell::setAppId(const std::string& appId) {
+    recorder().update([&](PingwellRecord& record) { record.appId = appId; });
+}
+
+void Pingwell::promptForPushNotifications(std::function<void(bool accepted)> accepted) {
+    recorder().update([](PingwellRecord& record) { ++record.permissionPrompts; });
+    notificationPermission().request([accepted = std::move(accepted)](NotificationPermission status) {
+        if (accepted) accepted(status == NotificationPermission::authorized);
+    });
+}
+
+PingwellRecord Pingwell::recorded() { return recorder().snapshot(); }

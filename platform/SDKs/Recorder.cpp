@@ -1,0 +1,27 @@
+#include "SDKs/Recorder.h"
+
+#include <vector>
+
+namespace platform::detail {
+namespace {
+struct Registry {
+    std::mutex mutex;
+    std::vector<std::function<void()>> resets;
+};
+
+Registry& registry() {
+    static Registry shared;
+    return shared;
+}
+}  // namespace
+
+void registerRecorder(std::function<void()> reset) {
+    std::lock_guard lock(registry().mutex);
+    registry().resets.push_back(std::move(reset));
+}
+
+void resetSDKRecords() {
+    std::lock_guard lock(registry().mutex);
+    for (const auto& reset : registry().resets) reset();
+}
+}  // namespace platform::detail
