@@ -7,8 +7,12 @@
 namespace platform::detail {
 namespace {
 constexpr std::pair<std::string_view, std::string_view> imageTypesByExtension[] = {
-    {".jpg", "public.jpeg"},  {".jpeg", "public.jpeg"},         {".png", "public.png"},
-    {".webp", "org.webmproject.webp"}, {".heic", "public.heic"}, {".gif", "com.compuserve.gif"},
+    {".jpg", "public.jpeg"},
+    {".jpeg", "public.jpeg"},
+    {".png", "public.png"},
+    {".webp", "org.webmproject.webp"},
+    {".heic", "public.heic"},
+    {".gif", "com.compuserve.gif"},
 };
 
 bool isImageType(std::string_view type) {
