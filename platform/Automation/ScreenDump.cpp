@@ -29,6 +29,7 @@ void appendText(const std::shared_ptr<UIView>& view, int depth, std::ostringstre
         << number(frame.height()) << ')';
     if (const auto text = visibleText(*view)) out << " \"" << *text << '"';
     if (const auto image = imageName(*view)) out << " image=" << *image;
+    if (const auto value = view->accessibilityValue()) out << " [" << *value << ']';
     if (view->isHidden()) out << " hidden";
     if (view->alpha() != 1) out << " alpha=" << number(view->alpha());
     out << '\n';
@@ -47,6 +48,7 @@ nlohmann::ordered_json viewJSON(const std::shared_ptr<UIView>& view) {
     json["frame"] = {frame.minX(), frame.minY(), frame.width(), frame.height()};
     if (const auto text = visibleText(*view)) json["text"] = *text;
     if (const auto image = imageName(*view)) json["image"] = *image;
+    if (const auto value = view->accessibilityValue()) json["value"] = *value;
     json["hidden"] = view->isHidden();
     json["alpha"] = view->alpha();
     if (const auto animating = view->animatingProperties(); !animating.empty()) json["animating"] = animating;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,6 +11,22 @@
 #include "QuartzCore/CAAnimation.h"
 #include "QuartzCore/CGColor.h"
 #include "QuartzCore/CGGeometry.h"
+
+// The corners that a layer's corner radius rounds, combinable as a set (MinY is the top in the interface's
+// coordinates).
+struct CACornerMask {
+    std::uint8_t rawValue = 15;
+    static constexpr CACornerMask minXMinY() { return {1}; }
+    static constexpr CACornerMask maxXMinY() { return {2}; }
+    static constexpr CACornerMask minXMaxY() { return {4}; }
+    static constexpr CACornerMask maxXMaxY() { return {8}; }
+    static constexpr CACornerMask all() { return {15}; }
+    constexpr bool contains(CACornerMask corners) const { return (rawValue & corners.rawValue) == corners.rawValue; }
+    friend constexpr CACornerMask operator|(CACornerMask a, CACornerMask b) {
+        return {static_cast<std::uint8_t>(a.rawValue | b.rawValue)};
+    }
+    friend constexpr bool operator==(CACornerMask, CACornerMask) = default;
+};
 
 // A layer of the render model: geometry, look and the animations running on it. Nothing here draws; a renderer would
 // read this model. A view's layer lists only the layers added to it directly, not the layers of its subviews.
@@ -39,6 +56,8 @@ class CALayer : public NSObject {
     void setBackgroundColor(std::optional<CGColor> color) { backgroundColor_ = color; }
     CGFloat cornerRadius() const { return cornerRadius_; }
     void setCornerRadius(CGFloat radius) { cornerRadius_ = radius; }
+    CACornerMask maskedCorners() const { return maskedCorners_; }
+    void setMaskedCorners(CACornerMask corners) { maskedCorners_ = corners; }
     CGFloat borderWidth() const { return borderWidth_; }
     void setBorderWidth(CGFloat width) { borderWidth_ = width; }
     std::optional<CGColor> borderColor() const { return borderColor_; }
@@ -89,6 +108,7 @@ private:
     CGAffineTransform transform_;
     std::optional<CGColor> backgroundColor_;
     CGFloat cornerRadius_ = 0;
+    CACornerMask maskedCorners_;
     CGFloat borderWidth_ = 0;
     std::optional<CGColor> borderColor_;
     std::optional<CGColor> shadowColor_ = CGColor{0, 0, 0, 1};

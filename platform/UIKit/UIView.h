@@ -102,6 +102,10 @@ class UIView : public UIResponder {
     void setAccessibilityIdentifier(std::optional<std::string> identifier) {
         accessibilityIdentifier_ = std::move(identifier);
     }
+    // What the view's content stands for now, for accessibility and screen dumps ("45%", "playing 1.5 of 4 s"): the
+    // value set here, or what a view class reports of its own state.
+    virtual std::optional<std::string> accessibilityValue() const { return accessibilityValue_; }
+    void setAccessibilityValue(std::optional<std::string> value) { accessibilityValue_ = std::move(value); }
     UIViewContentMode contentMode() const { return contentMode_; }
     void setContentMode(UIViewContentMode mode) { contentMode_ = mode; }
 
@@ -217,6 +221,7 @@ private:
     bool userInteractionEnabled_ = true;
     int tag_ = 0;
     std::optional<std::string> accessibilityIdentifier_;
+    std::optional<std::string> accessibilityValue_;
     UIViewContentMode contentMode_ = UIViewContentMode::scaleToFill;
     UIUserInterfaceStyle overrideStyle_ = UIUserInterfaceStyle::unspecified;
     bool needsLayout_ = true;

@@ -238,6 +238,7 @@ void UIViewController::dismiss(bool animated, std::function<void()> completion) 
     const bool presenterReturns = first->presenterViewRemoved_;
     const auto window = first->view_ ? first->view_->window() : nullptr;
 
+    for (const auto& controller : chain) controller->beingDismissed_ = true;
     for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->beginAppearanceTransition(false, animated);
     if (presenterReturns) presenter->beginAppearanceTransition(true, animated);
     if (presenterReturns && window) {
@@ -253,6 +254,7 @@ void UIViewController::dismiss(bool animated, std::function<void()> completion) 
     for (const auto& controller : chain) {
         controller->presented_.reset();
         controller->presenting_.reset();
+        controller->beingDismissed_ = false;
     }
     presenter->presented_.reset();
     if (completion) completion();

@@ -102,6 +102,8 @@ class UIViewController : public UIResponder {
     void dismiss(bool animated, std::function<void()> completion = nullptr);
     std::shared_ptr<UIViewController> presentedViewController() const;
     std::shared_ptr<UIViewController> presentingViewController() const;
+    // True while this presented controller is being dismissed: in its disappearance callbacks of that dismissal.
+    bool isBeingDismissed() const { return beingDismissed_; }
 
     // Light or dark: the own override, else the parent's style, else the presenting controller's, else the style
     // of the place the view is shown in.
@@ -141,6 +143,7 @@ private:
     std::shared_ptr<UIViewController> presented_;
     std::weak_ptr<UIViewController> presenting_;
     bool presenterViewRemoved_ = false;
+    bool beingDismissed_ = false;
     UIUserInterfaceStyle overrideStyle_ = UIUserInterfaceStyle::unspecified;
     bool hidesBottomBarWhenPushed_ = false;
     std::shared_ptr<UITabBarItem> tabBarItem_;

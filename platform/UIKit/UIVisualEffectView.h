@@ -11,10 +11,11 @@ struct UIBlurEffect {
 };
 
 // A view whose background blurs what lies behind it; its content goes into contentView.
-class UIVisualEffectView final : public UIView {
+class UIVisualEffectView : public UIView {
     NS_RUNTIME_NAME("UIVisualEffectView")
     UIVisualEffectView() = default;
-    explicit UIVisualEffectView(std::optional<UIBlurEffect> effect) : effect_(effect) {}
+    explicit UIVisualEffectView(std::optional<UIBlurEffect> effect, const CGRect& frame = {})
+        : UIView(frame), effect_(effect) {}
 
     const std::optional<UIBlurEffect>& effect() const { return effect_; }
     void setEffect(std::optional<UIBlurEffect> effect) { effect_ = effect; }

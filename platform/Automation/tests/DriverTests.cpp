@@ -149,15 +149,18 @@ TEST_F(DriverTests, swipesBackAndAnswersAlertsAndPrompts) {
 
 TEST_F(DriverTests, dumpsShowTheVisibleTreeWithControllersAndPresentationsOnTop) {
     screen->present(std::make_shared<UIViewController>(), false);
+    driver.find("tile")->setAccessibilityValue("3 of 5");
     const auto text = driver.dumpText();
     EXPECT_EQ(text.rfind("UIWindow (0 0 390 844)\n", 0), 0u);
     EXPECT_NE(text.find("  UIView <UINavigationController> (0 0 390 844)"), std::string::npos);
     EXPECT_NE(text.find("UIButton #go (20 100 100 44) \"Go\""), std::string::npos);
     EXPECT_NE(text.find("UIButton #hidden (20 300 100 44) hidden"), std::string::npos);
+    EXPECT_NE(text.find("UIView #tile (20 200 200 60) [3 of 5]\n"), std::string::npos);
     EXPECT_NE(text.find("\n  UIView <UIViewController> (0 57 390 787)\n"), std::string::npos);  // the sheet, last
 
     const auto json = nlohmann::json::parse(driver.dumpJSON());
     const auto& presented = json["window"]["subviews"].back();
     EXPECT_EQ(presented["controller"], "UIViewController");
     EXPECT_EQ(json["window"]["subviews"].front()["controller"], "UINavigationController");
+    EXPECT_NE(driver.dumpJSON().find(R"("value": "3 of 5")"), std::string::npos);
 }

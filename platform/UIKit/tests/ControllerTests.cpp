@@ -121,6 +121,29 @@ TEST_F(ControllerTests, fullScreenPresentationTakesThePresenterAwayAndDismissalB
     EXPECT_EQ(window->subviews(), (std::vector<std::shared_ptr<UIView>>{a->view()}));
 }
 
+// Notes, at each disappearance, whether it came from its own dismissal.
+class DismissalWatcher : public UIViewController {
+    NS_RUNTIME_NAME("DismissalWatcher")
+    std::vector<bool> beingDismissed;
+    void viewWillDisappear(bool) override { beingDismissed.push_back(isBeingDismissed()); }
+    void viewDidDisappear(bool) override { beingDismissed.push_back(isBeingDismissed()); }
+};
+
+TEST_F(ControllerTests, aControllerIsBeingDismissedOnlyDuringItsOwnDismissal) {
+    const auto root = controller("Root");
+    show(root);
+    const auto watcher = std::make_shared<DismissalWatcher>();
+    watcher->setModalPresentationStyle(UIModalPresentationStyle::fullScreen);
+    root->present(watcher, false);
+    const auto cover = controller("Cover");
+    cover->setModalPresentationStyle(UIModalPresentationStyle::fullScreen);
+    watcher->present(cover, false);  // covered, not dismissed
+    cover->dismiss(false);
+    watcher->dismiss(false);
+    EXPECT_EQ(watcher->beingDismissed, (std::vector<bool>{false, false, true, true}));
+    EXPECT_FALSE(watcher->isBeingDismissed());
+}
+
 TEST_F(ControllerTests, aSheetLeavesThePresenterInPlaceAndASecondPresentationIsRefused) {
     const auto a = controller("A");
     show(a);

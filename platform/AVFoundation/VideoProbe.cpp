@@ -1,0 +1,68 @@
+#include "AVFoundation/VideoProbe.h"
+
+#include <memory>
+#include <mutex>
+#include <string>
+
+extern "C" {
+#include <libavcodec/avcodec.h>
+#include <libavformat/avformat.h>
+#include <libavutil/error.h>
+#include <libavutil/log.h>
+}
+
+#include "AVFoundation/AVError.h"
+
+namespace platform::detail {
+
+namespace {
+std::string describeAVError(int code) {
+    char buffer[AV_ERROR_MAX_STRING_SIZE] = {};
+    av_strerror(code, buffer, sizeof buffer);
+    return buffer;
+}
+
+struct InputCloser {
+    void operator()(AVFormatContext* context) const { avformat_close_input(&context); }
+};
+
+// A damaged or foreign file makes the demuxer print its complaints; the caller gets them as an error instead.
+void quietenLibraryLog() {
+    static std::once_flag once;
+    std::call_once(once, [] { av_log_set_level(AV_LOG_FATAL); });
+}
+}  // namespace
+
+std::variant<CMTime, Error> probeVideoFile(const std::filesystem::path& path) {
+    quietenLibraryLog();
+    std::error_code ignored;
+    if (!std::filesystem::is_regular_file(path, ignored)) {
+        return Error(AVError{AVErrorCode::fileNotFound, "No media file at " + path.string()});
+    }
+    AVFormatContext* opened = nullptr;
+    if (const int status = avformat_open_input(&opened, path.c_str(), nullptr, nullptr); status < 0) {
+        return Error(AVError{AVErrorCode::fileFormatNotRecognized,
+                             path.filename().string() + " is not a media file: " + describeAVError(status)});
+    }
+    const std::unique_ptr<AVFormatContext, InputCloser> context(opened);
+    if (const int status = avformat_find_stream_info(context.get(), nullptr); status < 0) {
+        return Error(AVError{AVErrorCode::fileFormatNotRecognized,
+                             path.filename().string() + " cannot be read: " + describeAVError(status)});
+    }
+    const AVCodec* decoder = nullptr;
+    const int stream = av_find_best_stream(context.get(), AVMEDIA_TYPE_VIDEO, -1, -1, &decoder, 0);
+    if (stream < 0 || !decoder) {
+        return Error(AVError{AVErrorCode::noPlayableVideo,
+                             path.filename().string() + " holds no video that can be decoded"});
+    }
+    if (context->duration != AV_NOPTS_VALUE && context->duration > 0) {
+        return CMTime{context->duration, AV_TIME_BASE};
+    }
+    const AVStream* video = context->streams[stream];
+    if (video->duration != AV_NOPTS_VALUE && video->duration > 0 && video->time_base.num > 0) {
+        return CMTime::makeWithSeconds(static_cast<double>(video->duration) * av_q2d(video->time_base), 1'000'000);
+    }
+    return Error(AVError{AVErrorCode::noPlayableVideo, path.filename().string() + " has no known length"});
+}
+
+}  // namespace platform::detail

@@ -1,0 +1,6 @@
+#include "KeyboardManager/KeyboardAvoider.h"
+
+KeyboardAvoider& KeyboardAvoider::shared() {
+    static KeyboardAvoider avoider;
+    return avoider;
+}
