@@ -117,7 +117,10 @@ TEST(FlowCoordinatorBuild, makesTheNavigationOverTheBottomControllerAsTheOptions
 }
 
 namespace {
-class FlowCoordinator : public BaseCoordinator {
+// A coordinator written the way the app's are: the base, and a marker type that refines CoordinatorType.
+class FlowCoordinatorType : public virtual CoordinatorType {};
+
+class FlowCoordinator final : public BaseCoordinator, public FlowCoordinatorType {
 public:
     using BaseCoordinator::BaseCoordinator;
     std::vector<std::optional<StartOption>> starts;
@@ -131,14 +134,14 @@ std::shared_ptr<FlowCoordinator> makeCoordinator() {
 
 TEST(BaseCoordinator, isBuiltOverABlankFlowAndStartsWithoutAnOption) {
     const auto container = std::make_shared<DependencyContainer>(std::make_shared<AssemblyFactory>());
-    const auto coordinator = buildFlowCoordinator<FlowCoordinator>(container);
+    const std::shared_ptr<FlowCoordinatorType> coordinator = buildFlowCoordinator<FlowCoordinator>(container);
     EXPECT_EQ(coordinator->container(), container);
     EXPECT_EQ(coordinator->toPresent(), coordinator->router()->navigationController());
     ASSERT_EQ(coordinator->router()->navigationController()->viewControllers().size(), 1u);
     EXPECT_EQ(coordinator->completion(), nullptr);
     coordinator->start();
     coordinator->startWith(StartOption::home);
-    EXPECT_EQ(coordinator->starts, (std::vector<std::optional<StartOption>>{std::nullopt, StartOption::home}));
+    EXPECT_EQ(std::dynamic_pointer_cast<FlowCoordinator>(coordinator)->starts, (std::vector<std::optional<StartOption>>{std::nullopt, StartOption::home}));
 }
 
 TEST(BaseCoordinator, addsEachChildOnceAndIgnoresTheRemovalOfAStranger) {
