@@ -32,15 +32,15 @@ void AppDelegateManager::applicationDidFinishLaunching(UIApplication& applicatio
     forEachService([&](AppDelegateService& service) { service.applicationDidFinishLaunching(application); });
 }
 
-bool AppDelegateManager::willFinishLaunchingWithOptions(UIApplication& application,
-                                                        const std::optional<UIApplicationLaunchOptions>& launchOptions) {
+bool AppDelegateManager::willFinishLaunchingWithOptions(
+    UIApplication& application, const std::optional<UIApplicationLaunchOptions>& launchOptions) {
     return anyAnswersTrue([&](AppDelegateService& service) {
         return service.willFinishLaunchingWithOptions(application, launchOptions);
     });
 }
 
-bool AppDelegateManager::didFinishLaunchingWithOptions(UIApplication& application,
-                                                       const std::optional<UIApplicationLaunchOptions>& launchOptions) {
+bool AppDelegateManager::didFinishLaunchingWithOptions(
+    UIApplication& application, const std::optional<UIApplicationLaunchOptions>& launchOptions) {
     return anyAnswersTrue([&](AppDelegateService& service) {
         return service.didFinishLaunchingWithOptions(application, launchOptions);
     });
@@ -84,8 +84,8 @@ void AppDelegateManager::didChangeStatusBarOrientation(UIApplication& applicatio
         [&](AppDelegateService& service) { service.didChangeStatusBarOrientation(application, oldOrientation); });
 }
 
-void AppDelegateManager::didRegisterForRemoteNotificationsWithDeviceToken(UIApplication& application,
-                                                                          const std::vector<std::uint8_t>& deviceToken) {
+void AppDelegateManager::didRegisterForRemoteNotificationsWithDeviceToken(
+    UIApplication& application, const std::vector<std::uint8_t>& deviceToken) {
     forEachService([&](AppDelegateService& service) {
         service.didRegisterForRemoteNotificationsWithDeviceToken(application, deviceToken);
     });

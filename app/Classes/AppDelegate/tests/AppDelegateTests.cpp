@@ -90,8 +90,8 @@ public:
     }
 };
 
-const std::vector<std::string> questions = {"willFinishLaunchingWithOptions", "didFinishLaunchingWithOptions", "openURL",
-                                            "willContinueUserActivity", "shouldAllowExtensionPoint"};
+const std::vector<std::string> questions = {"willFinishLaunchingWithOptions", "didFinishLaunchingWithOptions",
+                                            "openURL", "willContinueUserActivity", "shouldAllowExtensionPoint"};
 
 bool askManager(AppDelegateManager& manager, const std::string& question) {
     auto& application = UIApplication::shared();

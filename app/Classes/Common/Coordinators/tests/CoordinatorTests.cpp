@@ -110,7 +110,8 @@ TEST(FlowCoordinatorBuild, makesTheNavigationOverTheBottomControllerAsTheOptions
     EXPECT_EQ(plain->navigationController()->overrideUserInterfaceStyle(), UIUserInterfaceStyle::unspecified);
 
     const auto bottom = std::make_shared<UIViewController>();
-    const auto dark = makeFlowRouter(bottom, {.hidesNavigationBarView = true, .interfaceStyle = UIUserInterfaceStyle::dark});
+    const auto dark =
+        makeFlowRouter(bottom, {.hidesNavigationBarView = true, .interfaceStyle = UIUserInterfaceStyle::dark});
     EXPECT_EQ(dark->navigationController()->viewControllers(), Controllers{bottom});
     EXPECT_TRUE(dark->navigationController()->navigationBar()->isHidden());
     EXPECT_EQ(dark->navigationController()->overrideUserInterfaceStyle(), UIUserInterfaceStyle::dark);
@@ -128,7 +129,8 @@ public:
 };
 
 std::shared_ptr<FlowCoordinator> makeCoordinator() {
-    return buildFlowCoordinator<FlowCoordinator>(std::make_shared<DependencyContainer>(std::make_shared<AssemblyFactory>()));
+    return buildFlowCoordinator<FlowCoordinator>(
+        std::make_shared<DependencyContainer>(std::make_shared<AssemblyFactory>()));
 }
 }  // namespace
 
@@ -141,7 +143,8 @@ TEST(BaseCoordinator, isBuiltOverABlankFlowAndStartsWithoutAnOption) {
     EXPECT_EQ(coordinator->completion(), nullptr);
     coordinator->start();
     coordinator->startWith(StartOption::home);
-    EXPECT_EQ(std::dynamic_pointer_cast<FlowCoordinator>(coordinator)->starts, (std::vector<std::optional<StartOption>>{std::nullopt, StartOption::home}));
+    EXPECT_EQ(std::dynamic_pointer_cast<FlowCoordinator>(coordinator)->starts,
+              (std::vector<std::optional<StartOption>>{std::nullopt, StartOption::home}));
 }
 
 TEST(BaseCoordinator, addsEachChildOnceAndIgnoresTheRemovalOfAStranger) {

@@ -92,7 +92,8 @@ class FrameTestAssembly final : public Assembly {
 public:
     using Assembly::Assembly;
 
-    Module<FrameTestModuleInput, FrameTestModuleOutput> build(const std::shared_ptr<CoordinatorType>& coordinator) const {
+    Module<FrameTestModuleInput, FrameTestModuleOutput> build(
+        const std::shared_ptr<CoordinatorType>& coordinator) const {
         return assembleModule<FrameTestViewController, FrameTestInteractor, FrameTestRouter, FrameTestPresenter,
                               FrameTestModuleInput, FrameTestModuleOutput>(
             "FrameTest", coordinator, [](FrameTestPresenter& presenter) { presenter.service = "resolved"; });

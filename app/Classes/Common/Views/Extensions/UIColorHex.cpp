@@ -18,15 +18,14 @@ std::string trimmedUppercase(std::string_view text) {
 int hexDigit(char character) {
     if (character >= '0' && character <= '9') return character - '0';
     if (character >= 'A' && character <= 'F') return character - 'A' + 10;
-    if (character >= 'a' && character <= 'f') return character - 'a' + 10;
     return -1;
 }
 
-// Reads as the platform's hexadecimal scanner does: leading white space skipped, an optional "0x" or "0X", then
-// hexadecimal digits up to the first other character. Nothing readable gives 0.
+// Reads an upper-case text as the platform's hexadecimal scanner does: leading white space skipped, an optional "0X",
+// then hexadecimal digits up to the first other character. Nothing readable gives 0.
 std::uint64_t scanHex(std::string_view text) {
     while (!text.empty() && isBlank(text.front())) text.remove_prefix(1);
-    if (text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) text.remove_prefix(2);
+    if (text.starts_with("0X")) text.remove_prefix(2);
     std::uint64_t value = 0;
     for (const char character : text) {
         const int digit = hexDigit(character);
