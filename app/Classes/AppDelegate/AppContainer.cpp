@@ -1,0 +1,24 @@
+#include "AppDelegate/AppContainer.h"
+
+#include "Common/Services/AppConfigServiceAssembly.h"
+#include "Common/Services/EnvironmentServiceAssembly.h"
+
+// The registrations keep one fixed order; each assembly takes its place in its group's list as it lands.
+std::shared_ptr<DependencyContainer> makeAppContainer() {
+    auto container = std::make_shared<DependencyContainer>(std::make_shared<AssemblyFactory>());
+
+    // Coordinator assemblies: AppCoordinator, MainCoordinator, OnBoardingCoordinator, AnimationCoordinator,
+    // TabBarCoordinator, SearchAICoordinator, WallpapersCoordinator, WelcomeMasterpieceCoordinator,
+    // EnhanceCoordinator, VideoCoordinator, BlackOnboardCoordinator.
+
+    // Module assemblies: Main, Welcome, Benefits, Settings, UploadPhotos, GenerationTime, UploadSettings,
+    // UploadSettingsStyles, UploadingPhotos, PackPreview, PhotoPreview, CreateNewWallpapers, WallpaperPreview,
+    // Benefits2, BenefitsQuiz, AnimatedBenefits, SearchAI, Wallpapers, WelcomeMasterpiece, Enhance, EnhanceUpload,
+    // EnhanceResult, WelcomeVideo, BlackOnboard.
+
+    // Service assemblies: AppConfigService, EnvironmentService, UploadService, ImageService.
+    container->apply<AppConfigServiceAssembly>();
+    container->apply<EnvironmentServiceAssembly>();
+
+    return container;
+}

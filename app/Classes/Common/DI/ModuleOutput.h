@@ -1,0 +1,7 @@
+#pragma once
+
+// The marker that the modules' output protocols refine.
+class ModuleOutput {
+public:
+    virtual ~ModuleOutput() = default;
+};

@@ -1,0 +1,9 @@
+#include <memory>
+
+#include "AppDelegate/AppDelegate.h"
+#include "Automation/UIApplicationMain.h"
+
+int main(int argc, char** argv) {
+    UIApplicationMain(argc, argv, [] { return std::make_shared<AppDelegate>(); });
+    return 0;
+}
