@@ -11,7 +11,8 @@ inline constexpr Setting serverSchemeSetting{"server-scheme", "https"};
 inline constexpr Setting serverDomainSetting{"server-domain", "api.orvelle.app"};
 inline constexpr Setting searchSchemeSetting{"search-scheme", "https"};
 inline constexpr Setting searchHostSetting{"search-host", "search.orvelle.app"};
-inline constexpr Setting siteSetting{"site", "https://orvelle.app/"};
+// The maker's web site.
+inline constexpr Setting webSiteSetting{"web-site", "https://orvelle.app/"};
 
 // The maker's server root: scheme://domain/
 URL serverRoot();
