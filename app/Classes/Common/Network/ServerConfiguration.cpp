@@ -1,0 +1,27 @@
+#include "Common/Network/ServerConfiguration.h"
+
+#include "Core/FatalError.h"
+
+namespace {
+
+// The addresses are made from settings and decimal indexes, so one that does not parse is a configuration fault.
+URL address(const Setting& scheme, const std::string& host, const std::string& path) {
+    const auto text = Settings::shared().value(scheme) + "://" + host + path;
+    const auto url = URL::fromString(text);
+    if (!url || url->host().empty()) fatalError("The server address '" + text + "' is not a URL; check the settings");
+    return *url;
+}
+
+std::string serverDomain() { return Settings::shared().value(serverDomainSetting); }
+
+}  // namespace
+
+URL serverRoot() { return address(serverSchemeSetting, serverDomain(), "/"); }
+
+URL uploadHostRoot(const std::string& index) {
+    return address(serverSchemeSetting, "s" + index + "." + serverDomain(), "/step/");
+}
+
+URL searchAddress() {
+    return address(searchSchemeSetting, Settings::shared().value(searchHostSetting), "/api/v1/search");
+}

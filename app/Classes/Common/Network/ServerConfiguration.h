@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+#include "Core/Settings.h"
+#include "Foundation/URL.h"
+
+// Where the app's requests go. The defaults are the production addresses; the tests and the run command point them
+// at the stand-in server on loopback (a domain may carry a port, "localhost:40123").
+inline constexpr Setting serverSchemeSetting{"server-scheme", "https"};
+inline constexpr Setting serverDomainSetting{"server-domain", "api.orvelle.app"};
+inline constexpr Setting searchSchemeSetting{"search-scheme", "https"};
+inline constexpr Setting searchHostSetting{"search-host", "search.orvelle.app"};
+// The maker's web site.
+inline constexpr Setting webSiteSetting{"web-site", "https://orvelle.app/"};
+
+// The maker's server root: scheme://domain/
+URL serverRoot();
+// The numbered upload host of the photo at position `index`: scheme://s<index>.domain/step/
+URL uploadHostRoot(const std::string& index);
+// The outside image search: scheme://host/api/v1/search
+URL searchAddress();

@@ -1,0 +1,76 @@
+// Refreshing the order list by difference against rebuilding it whole: 10,000 held rows, a reply in which 10 orders
+// changed. Both build the new rows from the reply first, as the list service does; the refresh then applies only the
+// difference, the rebuild replaces the list.
+#include <cstdio>
+
+#include "BenchSupport.h"
+#include "Common/Services/OrderRows.h"
+#include "Common/Services/SharedList.h"
+#include "Core/Settings.h"
+
+namespace {
+
+constexpr int orderCount = 10000;
+constexpr int changedOrders = 10;
+constexpr int refreshesPerRun = 20;
+
+std::shared_ptr<OrdersInfo> order(int id, bool finished, const std::string& leftText) {
+    auto order = std::make_shared<OrdersInfo>();
+    order->order_id = id;
+    order->status = finished ? "done" : "process";
+    order->left_text = leftText;
+    if (finished) {
+        auto images = std::make_shared<OrdersResults>();
+        images->category_id = "101";
+        order->results = std::map<std::string, std::shared_ptr<OrdersResults>>{{"101", images}};
+    }
+    return order;
+}
+
+// Every third order finished, the others in process; `later` moves the remaining time of ten orders in process on.
+std::vector<std::shared_ptr<OrdersInfo>> reply(bool later) {
+    std::vector<std::shared_ptr<OrdersInfo>> orders;
+    for (int id = 0; id < orderCount; ++id) {
+        const bool changed = later && id % (orderCount / changedOrders) == 1;
+        orders.push_back(order(id, id % 3 == 0, changed ? "20 min" : "21 min"));
+    }
+    return orders;
+}
+
+}  // namespace
+
+int main() {
+    Settings::shared().override("resources-dir", ORVELLE_RESOURCE_BUNDLE);
+    const std::vector<std::vector<std::shared_ptr<OrdersInfo>>> replies = {reply(false), reply(true)};
+
+    SharedList<OrdersPackModel> refreshed;
+    refreshed.replace(orderRows(replies[0]));
+    int next = 1;
+    int refreshes = 0;
+    int changes = 0;
+    const auto refreshTime = bench::medianTime(15, [&] {
+        for (int index = 0; index < refreshesPerRun; ++index, next ^= 1) {
+            ++refreshes;
+            changes += refreshed.refresh(orderRows(replies[static_cast<std::size_t>(next)]), std::equal_to<>()) ? 1 : 0;
+        }
+    });
+
+    SharedList<OrdersPackModel> rebuilt;
+    const auto rebuildTime = bench::medianTime(15, [&] {
+        for (int index = 0; index < refreshesPerRun; ++index, next ^= 1) {
+            rebuilt.replace(orderRows(replies[static_cast<std::size_t>(next)]));
+        }
+    });
+
+    if (changes != refreshes) {
+        std::fprintf(stderr, "expected every refresh to change the list, %d of %d did\n", changes, refreshes);
+        return 1;
+    }
+    const auto perRefresh = refreshTime / refreshesPerRun;
+    const auto perRebuild = rebuildTime / refreshesPerRun;
+    bench::report("Order list of 10,000 rows, reply with 10 changed orders (time per refresh)",
+                  "refresh by difference (new rows, Myers difference, apply)", perRefresh,
+                  "full rebuild (new rows, replace the list)", perRebuild, "refresh / rebuild",
+                  perRefresh / perRebuild, "near 1: the difference costs little next to building the rows");
+    return 0;
+}
