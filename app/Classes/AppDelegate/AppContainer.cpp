@@ -2,6 +2,8 @@
 
 #include "Common/Services/AppConfigServiceAssembly.h"
 #include "Common/Services/EnvironmentServiceAssembly.h"
+#include "Common/Services/ImageServiceAssembly.h"
+#include "Common/Services/UploadServiceAssembly.h"
 
 // The registrations keep one fixed order; each assembly takes its place in its group's list as it lands.
 std::shared_ptr<DependencyContainer> makeAppContainer() {
@@ -19,6 +21,8 @@ std::shared_ptr<DependencyContainer> makeAppContainer() {
     // Service assemblies: AppConfigService, EnvironmentService, UploadService, ImageService.
     container->apply<AppConfigServiceAssembly>();
     container->apply<EnvironmentServiceAssembly>();
+    container->apply<UploadServiceAssembly>();
+    container->apply<ImageServiceAssembly>();
 
     return container;
 }

@@ -6,6 +6,8 @@
 #include "AppDelegate/AppDelegate.h"
 #include "Common/Services/AppConfigServiceAssembly.h"
 #include "Common/Services/EnvironmentServiceAssembly.h"
+#include "Common/Services/ImageServiceAssembly.h"
+#include "Common/Services/UploadServiceAssembly.h"
 
 namespace {
 using Log = std::vector<std::string>;
@@ -217,5 +219,9 @@ TEST(AppDelegate, ownsOneContainerWithTheAppsRegistrations) {
     EXPECT_EQ(delegate.window, nullptr);
     EXPECT_TRUE(container->resolve<AppConfigServiceAssembly>().build());
     EXPECT_TRUE(container->resolve<EnvironmentServiceAssembly>().build());
+    EXPECT_EQ(container->resolve<UploadServiceAssembly>().build(), container->resolve<UploadServiceAssembly>().build());
+    EXPECT_NE(container->resolve<ImageServiceAssembly>().build(), container->resolve<ImageServiceAssembly>().build());
+    EXPECT_NE(container->resolve<AppConfigServiceAssembly>().build(),
+              container->resolve<AppConfigServiceAssembly>().build());
     EXPECT_EQ(container->resolve<AppConfigServiceAssembly>().container, container);
 }
