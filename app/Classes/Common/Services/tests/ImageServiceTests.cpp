@@ -34,6 +34,8 @@ protected:
         return SKStoreReviewController::requestedScenes().size() - reviewsBefore;
     }
     static bool isRated() { return AppConfigService().value<bool>(AppConfigKey::isRated); }
+    // The review is asked for after the promise has settled, on the queue of the library's answer.
+    static bool becomesRated() { return MainRunLoop::runUntil([] { return isRated(); }); }
 
     static Promise<bool> settled(Promise<bool> promise) {
         EXPECT_TRUE(MainRunLoop::runUntil([&] { return !promise.isPending(); }));
@@ -62,8 +64,8 @@ TEST_F(ImageServiceTest, withoutAccessItRejectsWithNoPermissionAndTouchesNothing
 TEST_F(ImageServiceTest, theFirstSaveOfAnInstallationAsksOnceForAReview) {
     answerPhotoPrompt("allow");
     EXPECT_EQ(settled(service->saveImage(image)).value(), true);
+    ASSERT_TRUE(becomesRated());
     EXPECT_EQ(reviews(), 1u);
-    EXPECT_TRUE(isRated());
     EXPECT_EQ(settled(service->saveImage(image)).value(), true);
     EXPECT_EQ(reviews(), 1u);
     EXPECT_EQ(savedFiles(), 2u);
@@ -76,8 +78,8 @@ TEST_F(ImageServiceTest, aLibraryFailureIsPassedOnAndStillCountsForTheReview) {
     const auto saved = settled(service->saveImage(image));
     ASSERT_TRUE(saved.error());
     EXPECT_TRUE(saved.error()->is<PHPhotosError>());
+    ASSERT_TRUE(becomesRated());
     EXPECT_EQ(reviews(), 1u);
-    EXPECT_TRUE(isRated());
 }
 
 TEST_F(ImageServiceTest, aServiceReleasedBeforeTheLibraryAnswersAsksForNoReview) {
