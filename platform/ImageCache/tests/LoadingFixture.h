@@ -64,22 +64,26 @@ protected:
         return outcome;
     }
 
-    static void waitFor(const std::shared_ptr<Outcome>& outcome) {
-        ASSERT_TRUE(MainRunLoop::runUntil([&] { return outcome->done(); }));
+    // Runs the main queue until the load ends; false (and a failure) when it does not.
+    static bool finished(const std::shared_ptr<Outcome>& outcome) {
+        EXPECT_TRUE(MainRunLoop::runUntil([&] { return outcome->done(); }));
         EXPECT_TRUE(outcome->onMainThread);
+        return outcome->done();
     }
 
+    // The image the load gave (an empty one, and a failure, for anything else).
     static RetrievedImage imageOf(const std::shared_ptr<Outcome>& outcome) {
-        waitFor(outcome);
+        const RetrievedImage none{UIImage::make(), ImageOrigin::network, *URL::fromString("none")};
+        if (!finished(outcome)) return none;
         if (const auto* error = std::get_if<ImageLoadError>(&*outcome->result)) {
             ADD_FAILURE() << error->description();
-            return {nullptr, ImageOrigin::network, *URL::fromString("none")};
+            return none;
         }
         return std::get<RetrievedImage>(*outcome->result);
     }
 
     static ImageLoadError errorOf(const std::shared_ptr<Outcome>& outcome) {
-        waitFor(outcome);
+        if (!finished(outcome)) return {};
         if (const auto* retrieved = std::get_if<RetrievedImage>(&*outcome->result)) {
             ADD_FAILURE() << "an image from " << retrieved->url.absoluteString();
             return {};
