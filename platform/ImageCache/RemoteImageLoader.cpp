@@ -1,0 +1,120 @@
+#include "ImageCache/RemoteImageLoader.h"
+
+#include "Dispatch/DispatchQueue.h"
+#include "ImageIO/ImageCodec.h"
+
+struct RemoteImageLoader::Load {
+    std::shared_ptr<ImageLoadTask> task;
+    URL url;
+    std::shared_ptr<const ImageProcessing> processing;
+    std::shared_ptr<RemoteImageCache> cache;
+    bool keepOriginalImage;
+    bool decodeInBackground;
+
+    const std::string& key() const { return url.absoluteString(); }
+    std::string identifier() const { return processing->identifier(); }
+    void fail(ImageLoadError::Kind kind, int statusCode = 0, std::optional<TransportError> transport = {}) const {
+        task->complete(ImageLoadError{kind, statusCode, std::move(transport), key()});
+    }
+    void succeed(std::shared_ptr<UIImage> image, ImageOrigin origin) const {
+        task->complete(RetrievedImage{std::move(image), origin, url});
+    }
+};
+
+namespace {
+DispatchQueue& background() { return DispatchQueue::global(QualityOfService::userInitiated); }
+}  // namespace
+
+RemoteImageLoader& RemoteImageLoader::shared() {
+    static RemoteImageLoader loader;
+    return loader;
+}
+
+RemoteImageLoader::RemoteImageLoader() : downloads_(URLSession::shared()) {}
+
+std::shared_ptr<ImageLoadTask> RemoteImageLoader::retrieveImage(const URL& url, ImageLoadOptions options,
+                                                                ImageLoadCompletion completion) {
+    auto load = std::make_shared<Load>(Load{
+        .task = std::make_shared<ImageLoadTask>(url, std::move(completion), downloads_),
+        .url = url,
+        .processing = options.processing ? std::move(options.processing) : ImageProcessing::passThrough(),
+        .cache = options.cache ? std::move(options.cache) : RemoteImageCache::standard(),
+        .keepOriginalImage = options.keepOriginalImage,
+        .decodeInBackground = options.decodeInBackground,
+    });
+    const auto identifier = load->identifier();
+    if (auto image = load->cache->memory().image(load->key(), identifier)) {
+        load->succeed(std::move(image), ImageOrigin::memory);
+    } else if (load->cache->disk().contains(load->key(), identifier)) {
+        background().async([this, load] { readFromDisk(load); });
+    } else {
+        // Joined here and now, so that loads started one after the other share the download.
+        download(load);
+    }
+    return load->task;
+}
+
+void RemoteImageLoader::readFromDisk(const std::shared_ptr<Load>& load) {
+    if (load->task->isCancelled()) return;
+    if (auto image = load->cache->imageFromDisk(load->key(), load->identifier())) {
+        return load->succeed(std::move(image), ImageOrigin::disk);
+    }
+    download(load);
+}
+
+void RemoteImageLoader::download(const std::shared_ptr<Load>& load) {
+    load->task->waitFor(downloads_.join(load->url, [load](std::shared_ptr<const TransportResult> result) {
+        // Off the session's delegate queue at once: it serves every download.
+        background().async([load, result = std::move(result)] { downloaded(load, result); });
+    }));
+}
+
+void RemoteImageLoader::downloaded(const std::shared_ptr<Load>& load,
+                                   const std::shared_ptr<const TransportResult>& result) {
+    if (const auto* error = std::get_if<TransportError>(result.get())) {
+        return load->fail(ImageLoadError::Kind::transport, 0, *error);
+    }
+    const auto& response = std::get<HTTPResponse>(*result);
+    if (response.statusCode < 200 || response.statusCode > 299) {
+        return load->fail(ImageLoadError::Kind::badStatus, response.statusCode);
+    }
+    if (load->processing->isPassThrough() && !load->decodeInBackground) {
+        decodeOnMain(load, result);
+    } else {
+        decodeHere(load, result);
+    }
+}
+
+void RemoteImageLoader::decodeHere(const std::shared_ptr<Load>& load,
+                                   const std::shared_ptr<const TransportResult>& result) {
+    if (load->task->isCancelled()) return;
+    const auto& data = std::get<HTTPResponse>(*result).body;
+    auto image = load->processing->process(data);
+    if (!image) return load->fail(ImageLoadError::Kind::undecodable);
+    auto& cache = *load->cache;
+    const auto identifier = load->identifier();
+    const bool passThrough = load->processing->isPassThrough();
+    cache.memory().insert(load->key(), identifier, image);
+    cache.storeOnDisk(*image, passThrough ? std::optional<std::span<const std::uint8_t>>(data) : std::nullopt,
+                      load->key(), identifier);
+    if (load->keepOriginalImage && !passThrough) cache.disk().write(load->key(), {}, data, 1);
+    load->succeed(std::move(image), ImageOrigin::network);
+}
+
+void RemoteImageLoader::decodeOnMain(const std::shared_ptr<Load>& load,
+                                     const std::shared_ptr<const TransportResult>& result) {
+    const auto& data = std::get<HTTPResponse>(*result).body;
+    if (!ImageCodec::inspect(data)) return load->fail(ImageLoadError::Kind::undecodable);
+    // The file goes to disk first, so that it is there by the time the completion runs.
+    load->cache->disk().write(load->key(), {}, data, 1);
+    DispatchQueue::main().async([load, result] {
+        if (load->task->isCancelled()) return;
+        auto image = load->processing->process(std::get<HTTPResponse>(*result).body);
+        if (!image) {
+            load->cache->disk().remove(load->key(), {});
+            return load->fail(ImageLoadError::Kind::undecodable);
+        }
+        load->cache->memory().insert(load->key(), {}, image);
+        load->succeed(std::move(image), ImageOrigin::network);
+    });
+}

@@ -1,0 +1,58 @@
+#include "ImageCache/SharedDownloads.h"
+
+namespace platform::detail {
+
+SharedDownloads::SharedDownloads(std::shared_ptr<URLSession> session) : session_(std::move(session)) {}
+
+SharedDownloads::Ticket SharedDownloads::join(const URL& url, Delivery delivery) {
+    std::shared_ptr<URLSessionTask> started;
+    std::unique_lock lock(state_->mutex);
+    const auto& text = url.absoluteString();
+    auto& download = state_->running[text];
+    if (!download) {
+        download = std::make_shared<Download>();
+        const URLRequest request(url, URLRequest::CachePolicy::useProtocolCachePolicy, timeoutInterval);
+        // The task holds its download weakly: a download all loads have left is cancelled and forgotten.
+        download->task = session_->dataTask(request, [state = std::weak_ptr(state_), text,
+                                                      weakDownload = std::weak_ptr(download)](TransportResult result) {
+            const auto alive = state.lock();
+            const auto owner = weakDownload.lock();
+            if (alive && owner) finish(alive, text, owner, std::move(result));
+        });
+        started = download->task;
+    }
+    const Ticket ticket{text, state_->nextId++};
+    download->waiting.emplace(ticket.id, std::move(delivery));
+    lock.unlock();
+    if (started) started->resume();
+    return ticket;
+}
+
+void SharedDownloads::leave(const Ticket& ticket) {
+    std::shared_ptr<URLSessionTask> abandoned;
+    {
+        std::lock_guard lock(state_->mutex);
+        const auto found = state_->running.find(ticket.url);
+        if (found == state_->running.end() || found->second->waiting.erase(ticket.id) == 0) return;
+        if (!found->second->waiting.empty()) return;
+        abandoned = found->second->task;
+        state_->running.erase(found);
+    }
+    abandoned->cancel();
+}
+
+void SharedDownloads::finish(const std::shared_ptr<State>& state, const std::string& url,
+                             const std::shared_ptr<Download>& download, TransportResult result) {
+    std::map<std::uint64_t, Delivery> waiting;
+    {
+        std::lock_guard lock(state->mutex);
+        const auto found = state->running.find(url);
+        if (found == state->running.end() || found->second != download) return;
+        waiting.swap(download->waiting);
+        state->running.erase(found);
+    }
+    const auto shared = std::make_shared<const TransportResult>(std::move(result));
+    for (auto& [id, delivery] : waiting) delivery(shared);
+}
+
+}  // namespace platform::detail
