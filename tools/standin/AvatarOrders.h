@@ -1,12 +1,12 @@
 #pragma once
 
 #include "standin/AvatarOrder.h"
+#include "standin/DeviceOrders.h"
 #include "standin/ImageStore.h"
 #include "standin/Incoming.h"
 #include "standin/Reply.h"
 #include "standin/ServerClock.h"
 
-#include <map>
 #include <mutex>
 
 namespace standin {
@@ -30,7 +30,6 @@ public:
     Reply list(const Incoming &incoming);
 
 private:
-    AvatarOrder *find(const Incoming &incoming);
     Reply storePhotos(const Incoming &incoming, int firstNumber);
     nlohmann::json toJson(const AvatarOrder &order, const std::string &origin);
     nlohmann::json resultsJson(const AvatarOrder &order, const std::string &origin);
@@ -39,8 +38,7 @@ private:
     ImageStore &images_;
     const Timings timings_;
     std::mutex mutex_;
-    std::map<long long, AvatarOrder> orders_;
-    long long nextId_ = 1001;
+    DeviceOrders<AvatarOrder> orders_{1001};
 };
 
 }  // namespace standin
