@@ -60,38 +60,40 @@ Reply AvatarOrders::storePhotos(const Incoming &incoming, int firstNumber) {
     for (const RecordedPart &part : parts) {
         if (!looksLikeImage(part.bytes)) return Reply::errors(400, "A photo is not a JPEG or PNG image");
     }
-    std::lock_guard lock(mutex_);
-    AvatarOrder *order = orders_.find(incoming);
-    if (!order) return Reply::errors(404, orderNotFound);
-    if (order->stage == AvatarOrder::Stage::submitted) return Reply::errors(409, alreadySubmitted);
-    int number = firstNumber;
-    for (const RecordedPart &part : parts) order->photos[number++] = part.bytes.size();
-    order->moveTo(AvatarOrder::Stage::uploading);
-    return accepted(*order);
+    return changeUnsubmitted(incoming, [&](AvatarOrder &order) {
+        int number = firstNumber;
+        for (const RecordedPart &part : parts) order.photos[number++] = part.bytes.size();
+        order.moveTo(AvatarOrder::Stage::uploading);
+        return accepted(order);
+    });
 }
 
 Reply AvatarOrders::finishUpload(const Incoming &incoming) {
-    std::lock_guard lock(mutex_);
-    AvatarOrder *order = orders_.find(incoming);
-    if (!order) return Reply::errors(404, orderNotFound);
-    if (order->stage == AvatarOrder::Stage::submitted) return Reply::errors(409, alreadySubmitted);
-    const auto count = order->photos.size();
-    if (count < leastPhotos) {
-        order->moveTo(AvatarOrder::Stage::uploadFailed);
-        return Reply::errors(200, "At least " + std::to_string(leastPhotos) + " photos are needed, " +
-                                      std::to_string(count) + " arrived");
-    }
-    return accepted(*order);
+    return changeUnsubmitted(incoming, [](AvatarOrder &order) {
+        const auto count = order.photos.size();
+        if (count < leastPhotos) {
+            order.moveTo(AvatarOrder::Stage::uploadFailed);
+            return Reply::errors(200, "At least " + std::to_string(leastPhotos) + " photos are needed, " +
+                                          std::to_string(count) + " arrived");
+        }
+        return accepted(order);
+    });
 }
 
 Reply AvatarOrders::clearPhotos(const Incoming &incoming) {
+    return changeUnsubmitted(incoming, [](AvatarOrder &order) {
+        order.photos.clear();
+        if (order.stage == AvatarOrder::Stage::uploading) order.moveTo(AvatarOrder::Stage::created);
+        return accepted(order);
+    });
+}
+
+Reply AvatarOrders::changeUnsubmitted(const Incoming &incoming, const std::function<Reply(AvatarOrder &)> &change) {
     std::lock_guard lock(mutex_);
     AvatarOrder *order = orders_.find(incoming);
     if (!order) return Reply::errors(404, orderNotFound);
     if (order->stage == AvatarOrder::Stage::submitted) return Reply::errors(409, alreadySubmitted);
-    order->photos.clear();
-    if (order->stage == AvatarOrder::Stage::uploading) order->moveTo(AvatarOrder::Stage::created);
-    return accepted(*order);
+    return change(*order);
 }
 
 Reply AvatarOrders::select(const Incoming &incoming) {

@@ -7,6 +7,7 @@
 #include "standin/Reply.h"
 #include "standin/ServerClock.h"
 
+#include <functional>
 #include <mutex>
 
 namespace standin {
@@ -31,6 +32,9 @@ public:
 
 private:
     Reply storePhotos(const Incoming &incoming, int firstNumber);
+    // Runs `change` on the request's order under the lock, unless the order is not the device's (404) or is already
+    // submitted (409).
+    Reply changeUnsubmitted(const Incoming &incoming, const std::function<Reply(AvatarOrder &)> &change);
     nlohmann::json toJson(const AvatarOrder &order, const std::string &origin);
     nlohmann::json resultsJson(const AvatarOrder &order, const std::string &origin);
 
