@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
+#include "SDKs/LaunchOptionKeys.h"
 #include "SDKs/Recorder.h"
 
 namespace {
@@ -60,10 +61,7 @@ bool HWApplicationDelegate::didFinishLaunchingWithOptions(UIApplication&,
                                                           const std::optional<UIApplicationLaunchOptions>& options) {
     recorder().update([&](HivewallRecord& record) {
         ++record.launches;
-        record.launchOptionKeys.reset();
-        if (!options) return;
-        record.launchOptionKeys.emplace();
-        for (const auto& [key, value] : *options) record.launchOptionKeys->push_back(key);
+        record.launchOptionKeys = platform::detail::launchOptionKeys(options);
     });
     return true;
 }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "Privacy/KeptPermission.h"
+#include "SDKs/LaunchOptionKeys.h"
 #include "SDKs/Recorder.h"
 
 namespace {
@@ -28,10 +29,7 @@ const platform::detail::KeptStatusPermission<NotificationPermission>& notificati
 void Pingwell::initialize(const std::optional<UIApplicationLaunchOptions>& launchOptions) {
     recorder().update([&](PingwellRecord& record) {
         ++record.initializations;
-        record.launchOptionKeys.reset();
-        if (!launchOptions) return;
-        record.launchOptionKeys.emplace();
-        for (const auto& [key, value] : *launchOptions) record.launchOptionKeys->push_back(key);
+        record.launchOptionKeys = platform::detail::launchOptionKeys(launchOptions);
     });
 }
 

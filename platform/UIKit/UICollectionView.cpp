@@ -1,7 +1,6 @@
 #include "UIKit/UICollectionView.h"
 
 #include <algorithm>
-#include <set>
 
 #include "Core/FatalError.h"
 #include "UIKit/MainThread.h"
@@ -34,7 +33,7 @@ void UICollectionView::setDelegate(const std::shared_ptr<UICollectionViewDelegat
 }
 
 void UICollectionView::registerNib(const std::shared_ptr<UINib>& nib, const std::string& reuseIdentifier) {
-    cells_.registerNib(reuseIdentifier, nib);
+    cells_.reusePool().registerNib(reuseIdentifier, nib);
 }
 
 void UICollectionView::registerSupplementaryNib(const std::shared_ptr<UINib>& nib, const std::string& kind,
@@ -44,7 +43,7 @@ void UICollectionView::registerSupplementaryNib(const std::shared_ptr<UINib>& ni
 
 std::shared_ptr<UICollectionViewCell> UICollectionView::dequeueReusableCell(const std::string& reuseIdentifier,
                                                                             const IndexPath&) {
-    auto cell = cells_.dequeue(reuseIdentifier);
+    auto cell = cells_.reusePool().dequeue(reuseIdentifier);
     if (!cell) {
         fatalError("could not dequeue a view of kind: UICollectionElementKindCell with identifier " + reuseIdentifier +
                    " - must register a nib or a class for the identifier");
@@ -63,7 +62,7 @@ std::shared_ptr<UICollectionReusableView> UICollectionView::dequeueReusableSuppl
 }
 
 void UICollectionView::reloadData() {
-    for (const auto& [indexPath, cell] : std::map(visibleCells_)) endDisplaying(indexPath);
+    cells_.retireAll(*this);
     for (const auto& [key, view] : visibleSupplementary_) {
         view->removeFromSuperview();
         supplementary_.enqueue(view);
@@ -78,21 +77,17 @@ void UICollectionView::reloadItems(const std::vector<IndexPath>& indexPaths) {
     loadDataIfNeeded();
     prepareLayout();
     for (const auto& indexPath : indexPaths) {
-        if (!visibleCells_.contains(indexPath)) continue;
-        endDisplaying(indexPath);
-        if (const auto attributes = layoutAttributesForItem(indexPath)) showCell(indexPath, attributes->frame);
+        if (!cells_.contains(indexPath)) continue;
+        cells_.retire(*this, indexPath);
+        if (const auto attributes = layoutAttributesForItem(indexPath)) {
+            cells_.show(*this, indexPath, attributes->frame);
+        }
     }
     setNeedsLayout();
 }
 
 void UICollectionView::reloadSections(const std::vector<int>& sections) {
-    std::vector<IndexPath> indexPaths;
-    for (const auto& [indexPath, cell] : visibleCells_) {
-        if (std::find(sections.begin(), sections.end(), indexPath.section) != sections.end()) {
-            indexPaths.push_back(indexPath);
-        }
-    }
-    reloadItems(indexPaths);
+    reloadItems(cells_.indexPathsInSections(sections));
 }
 
 void UICollectionView::loadDataIfNeeded() {
@@ -138,34 +133,12 @@ void UICollectionView::layoutSubviews() {
     updateVisibleViews();
 }
 
-void UICollectionView::endDisplaying(const IndexPath& indexPath) {
-    const auto found = visibleCells_.find(indexPath);
-    if (found == visibleCells_.end()) return;
-    const auto cell = found->second;
-    visibleCells_.erase(found);
-    cell->removeFromSuperview();
-    cell->setTapHandler(nullptr);
-    cells_.enqueue(cell);
-    if (const auto delegate = this->delegate()) delegate->didEndDisplaying(*this, cell, indexPath);
-}
-
-void UICollectionView::showCell(const IndexPath& indexPath, const CGRect& frame) {
+std::shared_ptr<UICollectionViewCell> UICollectionView::cellFromDataSource(const IndexPath& indexPath) {
     const auto source = dataSource();
-    if (!source) return;
+    if (!source) return nullptr;
     auto cell = source->cellForItemAt(*this, indexPath);
     if (!cell) fatalError("the collection view's data source did not return a valid cell");
-    cell->setFrame(frame);
-    cell->setSelected(selected_ == indexPath);
-    cell->setTapHandler([weakView = weakAs<UICollectionView>(), weakCell = std::weak_ptr(cell)] {
-        const auto view = weakView.lock();
-        const auto tapped = weakCell.lock();
-        if (!view || !tapped) return false;
-        const auto tappedPath = view->indexPathForCell(*tapped);
-        return tappedPath && view->tapItem(*tappedPath);
-    });
-    visibleCells_[indexPath] = cell;
-    insertSubview(cell, 0);
-    if (const auto delegate = this->delegate()) delegate->willDisplay(*this, cell, indexPath);
+    return cell;
 }
 
 void UICollectionView::updateVisibleViews() {
@@ -180,16 +153,7 @@ void UICollectionView::updateVisibleViews() {
             wantedCells[attributes.indexPath] = attributes.frame;
         }
     }
-    for (const auto& [indexPath, cell] : std::map(visibleCells_)) {
-        if (!wantedCells.contains(indexPath)) endDisplaying(indexPath);
-    }
-    for (const auto& [indexPath, frame] : wantedCells) {
-        if (const auto found = visibleCells_.find(indexPath); found != visibleCells_.end()) {
-            found->second->setFrame(frame);
-        } else {
-            showCell(indexPath, frame);
-        }
-    }
+    cells_.update(*this, wantedCells);
     for (const auto& [key, view] : std::map(visibleSupplementary_)) {
         if (wantedSupplementary.contains(key)) continue;
         view->removeFromSuperview();
@@ -211,27 +175,15 @@ void UICollectionView::updateVisibleViews() {
 }
 
 std::shared_ptr<UICollectionViewCell> UICollectionView::cellForItem(const IndexPath& indexPath) const {
-    const auto found = visibleCells_.find(indexPath);
-    return found == visibleCells_.end() ? nullptr : found->second;
+    return cells_.cell(indexPath);
 }
 
-std::vector<std::shared_ptr<UICollectionViewCell>> UICollectionView::visibleCells() const {
-    std::vector<std::shared_ptr<UICollectionViewCell>> cells;
-    for (const auto& entry : visibleCells_) cells.push_back(entry.second);
-    return cells;
-}
+std::vector<std::shared_ptr<UICollectionViewCell>> UICollectionView::visibleCells() const { return cells_.cells(); }
 
-std::vector<IndexPath> UICollectionView::indexPathsForVisibleItems() const {
-    std::vector<IndexPath> indexPaths;
-    for (const auto& entry : visibleCells_) indexPaths.push_back(entry.first);
-    return indexPaths;
-}
+std::vector<IndexPath> UICollectionView::indexPathsForVisibleItems() const { return cells_.indexPaths(); }
 
 std::optional<IndexPath> UICollectionView::indexPathForCell(const UICollectionViewCell& cell) const {
-    for (const auto& [indexPath, visible] : visibleCells_) {
-        if (visible.get() == &cell) return indexPath;
-    }
-    return std::nullopt;
+    return cells_.indexPathFor(cell);
 }
 
 std::shared_ptr<UICollectionReusableView> UICollectionView::supplementaryView(const std::string& kind,
@@ -241,20 +193,15 @@ std::shared_ptr<UICollectionReusableView> UICollectionView::supplementaryView(co
 }
 
 void UICollectionView::selectItem(std::optional<IndexPath> indexPath, bool, UICollectionViewScrollPosition) {
-    if (selected_) {
-        if (const auto cell = cellForItem(*selected_)) cell->setSelected(false);
-    }
-    selected_ = indexPath;
-    if (selected_) {
-        if (const auto cell = cellForItem(*selected_)) cell->setSelected(true);
-    }
+    cells_.select(indexPath);
 }
 
 std::vector<IndexPath> UICollectionView::indexPathsForSelectedItems() const {
-    return selected_ ? std::vector<IndexPath>{*selected_} : std::vector<IndexPath>{};
+    const auto& selected = cells_.selected();
+    return selected ? std::vector<IndexPath>{*selected} : std::vector<IndexPath>{};
 }
 
-bool UICollectionView::tapItem(const IndexPath& indexPath) {
+bool UICollectionView::cellTapped(const IndexPath& indexPath) {
     auto keepAlive = sharedAs<UICollectionView>();
     selectItem(indexPath, false, UICollectionViewScrollPosition::none);
     if (const auto delegate = this->delegate()) delegate->didSelectItemAt(*this, indexPath);

@@ -12,6 +12,7 @@
 #include "UIKit/UICollectionViewLayout.h"
 #include "UIKit/UINib.h"
 #include "UIKit/UIScrollView.h"
+#include "UIKit/VisibleCells.h"
 
 class UICollectionViewDataSource {
 public:
@@ -78,7 +79,7 @@ class UICollectionView : public UIScrollView {
     void registerNib(const std::shared_ptr<UINib>& nib, const std::string& reuseIdentifier);
     template <class Cell>
     void registerClass(const std::string& reuseIdentifier) {
-        cells_.registerFactory(reuseIdentifier, [] { return std::make_shared<Cell>(); });
+        cells_.reusePool().registerFactory(reuseIdentifier, [] { return std::make_shared<Cell>(); });
     }
     void registerSupplementaryNib(const std::shared_ptr<UINib>& nib, const std::string& kind,
                                   const std::string& reuseIdentifier);
@@ -119,23 +120,22 @@ class UICollectionView : public UIScrollView {
     void layoutSubviews() override;
 
 private:
+    friend class platform::detail::VisibleCells<UICollectionView, UICollectionViewCell>;
+
     using SupplementaryKey = std::pair<std::string, IndexPath>;
 
     void loadDataIfNeeded();
     void prepareLayout();
     void updateVisibleViews();
-    void endDisplaying(const IndexPath& indexPath);
-    void showCell(const IndexPath& indexPath, const CGRect& frame);
-    bool tapItem(const IndexPath& indexPath);
+    std::shared_ptr<UICollectionViewCell> cellFromDataSource(const IndexPath& indexPath);
+    bool cellTapped(const IndexPath& indexPath);
 
     std::shared_ptr<UICollectionViewLayout> layout_;
     std::weak_ptr<UICollectionViewDataSource> dataSource_;
     std::weak_ptr<UICollectionViewDelegate> collectionDelegate_;
     bool needsReload_ = true;
     std::vector<int> itemCounts_;
-    platform::detail::ReuseRegistry<UICollectionViewCell> cells_;
+    platform::detail::VisibleCells<UICollectionView, UICollectionViewCell> cells_;
     platform::detail::ReuseRegistry<UICollectionReusableView> supplementary_;
-    std::map<IndexPath, std::shared_ptr<UICollectionViewCell>> visibleCells_;
     std::map<SupplementaryKey, std::shared_ptr<UICollectionReusableView>> visibleSupplementary_;
-    std::optional<IndexPath> selected_;
 };

@@ -17,7 +17,7 @@ void UITableView::setDelegate(const std::shared_ptr<UITableViewDelegate>& delega
 }
 
 void UITableView::registerNib(const std::shared_ptr<UINib>& nib, const std::string& reuseIdentifier) {
-    cells_.registerNib(reuseIdentifier, nib);
+    cells_.reusePool().registerNib(reuseIdentifier, nib);
 }
 
 void UITableView::registerHeaderFooterNib(const std::shared_ptr<UINib>& nib, const std::string& reuseIdentifier) {
@@ -26,7 +26,7 @@ void UITableView::registerHeaderFooterNib(const std::shared_ptr<UINib>& nib, con
 
 std::shared_ptr<UITableViewCell> UITableView::dequeueReusableCell(const std::string& reuseIdentifier,
                                                                   const IndexPath&) {
-    auto cell = cells_.dequeue(reuseIdentifier);
+    auto cell = cells_.reusePool().dequeue(reuseIdentifier);
     if (!cell) {
         fatalError("unable to dequeue a cell with identifier " + reuseIdentifier +
                    " - must register a nib or a class for the identifier");
@@ -40,7 +40,7 @@ std::shared_ptr<UITableViewHeaderFooterView> UITableView::dequeueReusableHeaderF
 }
 
 void UITableView::reloadData() {
-    for (const auto& [indexPath, cell] : std::map(visibleCells_)) endDisplaying(indexPath);
+    cells_.retireAll(*this);
     for (const auto& [section, header] : visibleHeaders_) header->removeFromSuperview();
     visibleHeaders_.clear();
     needsReload_ = true;
@@ -52,21 +52,15 @@ void UITableView::reloadRows(const std::vector<IndexPath>& indexPaths, UITableVi
     loadDataIfNeeded();
     loadGeometry();
     for (const auto& indexPath : indexPaths) {
-        if (!visibleCells_.contains(indexPath)) continue;
-        endDisplaying(indexPath);
-        showCell(indexPath);
+        if (!cells_.contains(indexPath)) continue;
+        cells_.retire(*this, indexPath);
+        cells_.show(*this, indexPath, rectForRow(indexPath));
     }
     setNeedsLayout();
 }
 
 void UITableView::reloadSections(const std::vector<int>& sections, UITableViewRowAnimation animation) {
-    std::vector<IndexPath> indexPaths;
-    for (const auto& [indexPath, cell] : visibleCells_) {
-        if (std::find(sections.begin(), sections.end(), indexPath.section) != sections.end()) {
-            indexPaths.push_back(indexPath);
-        }
-    }
-    reloadRows(indexPaths, animation);
+    reloadRows(cells_.indexPathsInSections(sections), animation);
 }
 
 int UITableView::numberOfSections() {
@@ -133,39 +127,17 @@ void UITableView::layoutSubviews() {
     updateVisibleViews();
 }
 
-void UITableView::endDisplaying(const IndexPath& indexPath) {
-    const auto found = visibleCells_.find(indexPath);
-    if (found == visibleCells_.end()) return;
-    const auto cell = found->second;
-    visibleCells_.erase(found);
-    cell->removeFromSuperview();
-    cell->setTapHandler(nullptr);
-    cells_.enqueue(cell);
-    if (const auto delegate = this->delegate()) delegate->didEndDisplaying(*this, cell, indexPath);
-}
-
-void UITableView::showCell(const IndexPath& indexPath) {
+std::shared_ptr<UITableViewCell> UITableView::cellFromDataSource(const IndexPath& indexPath) {
     const auto source = dataSource();
-    if (!source) return;
+    if (!source) return nullptr;
     auto cell = source->cellForRowAt(*this, indexPath);
     if (!cell) fatalError("UITableView dataSource returned a nil cell for row " + std::to_string(indexPath.row));
-    cell->setFrame(rectForRow(indexPath));
-    cell->setSelected(selected_ == indexPath);
-    cell->setTapHandler([weakTable = weakAs<UITableView>(), weakCell = std::weak_ptr(cell)] {
-        const auto table = weakTable.lock();
-        const auto tapped = weakCell.lock();
-        if (!table || !tapped) return false;
-        const auto tappedPath = table->indexPathForCell(*tapped);
-        return tappedPath && table->tapRow(*tappedPath);
-    });
-    visibleCells_[indexPath] = cell;
-    insertSubview(cell, 0);
-    if (const auto delegate = this->delegate()) delegate->willDisplay(*this, cell, indexPath);
+    return cell;
 }
 
 void UITableView::updateVisibleViews() {
     const CGRect visible = bounds();
-    std::vector<IndexPath> wanted;
+    std::map<IndexPath, CGRect> wanted;
     std::vector<int> wantedHeaders;
     for (std::size_t s = 0; s < sections_.size(); ++s) {
         const auto& section = sections_[s];
@@ -173,19 +145,12 @@ void UITableView::updateVisibleViews() {
         if (section.headerHeight > 0 && headerRect.intersects(visible)) wantedHeaders.push_back(static_cast<int>(s));
         for (std::size_t row = 0; row < section.rowHeights.size(); ++row) {
             const CGRect rowRect(0, section.rowTops[row], visible.width(), section.rowHeights[row]);
-            if (rowRect.intersects(visible)) wanted.push_back(IndexPath::forRow(static_cast<int>(row), static_cast<int>(s)));
+            if (rowRect.intersects(visible)) {
+                wanted[IndexPath::forRow(static_cast<int>(row), static_cast<int>(s))] = rowRect;
+            }
         }
     }
-    for (const auto& [indexPath, cell] : std::map(visibleCells_)) {
-        if (std::find(wanted.begin(), wanted.end(), indexPath) == wanted.end()) endDisplaying(indexPath);
-    }
-    for (const auto& indexPath : wanted) {
-        if (!visibleCells_.contains(indexPath)) {
-            showCell(indexPath);
-        } else {
-            visibleCells_[indexPath]->setFrame(rectForRow(indexPath));
-        }
-    }
+    cells_.update(*this, wanted);
     for (const auto& [index, header] : std::map(visibleHeaders_)) {
         if (std::find(wantedHeaders.begin(), wantedHeaders.end(), index) == wantedHeaders.end()) {
             header->removeFromSuperview();
@@ -213,27 +178,15 @@ void UITableView::updateVisibleViews() {
 }
 
 std::shared_ptr<UITableViewCell> UITableView::cellForRow(const IndexPath& indexPath) const {
-    const auto found = visibleCells_.find(indexPath);
-    return found == visibleCells_.end() ? nullptr : found->second;
+    return cells_.cell(indexPath);
 }
 
-std::vector<std::shared_ptr<UITableViewCell>> UITableView::visibleCells() const {
-    std::vector<std::shared_ptr<UITableViewCell>> cells;
-    for (const auto& entry : visibleCells_) cells.push_back(entry.second);
-    return cells;
-}
+std::vector<std::shared_ptr<UITableViewCell>> UITableView::visibleCells() const { return cells_.cells(); }
 
-std::vector<IndexPath> UITableView::indexPathsForVisibleRows() const {
-    std::vector<IndexPath> indexPaths;
-    for (const auto& entry : visibleCells_) indexPaths.push_back(entry.first);
-    return indexPaths;
-}
+std::vector<IndexPath> UITableView::indexPathsForVisibleRows() const { return cells_.indexPaths(); }
 
 std::optional<IndexPath> UITableView::indexPathForCell(const UITableViewCell& cell) const {
-    for (const auto& [indexPath, visible] : visibleCells_) {
-        if (visible.get() == &cell) return indexPath;
-    }
-    return std::nullopt;
+    return cells_.indexPathFor(cell);
 }
 
 std::shared_ptr<UIView> UITableView::headerViewForSection(int section) const {
@@ -242,27 +195,17 @@ std::shared_ptr<UIView> UITableView::headerViewForSection(int section) const {
 }
 
 void UITableView::selectRow(std::optional<IndexPath> indexPath, bool, UITableViewScrollPosition) {
-    if (selected_) {
-        if (const auto cell = cellForRow(*selected_)) cell->setSelected(false);
-    }
-    selected_ = indexPath;
-    if (selected_) {
-        if (const auto cell = cellForRow(*selected_)) cell->setSelected(true);
-    }
+    cells_.select(indexPath);
 }
 
-void UITableView::deselectRow(const IndexPath& indexPath, bool) {
-    if (selected_ != indexPath) return;
-    if (const auto cell = cellForRow(indexPath)) cell->setSelected(false);
-    selected_.reset();
-}
+void UITableView::deselectRow(const IndexPath& indexPath, bool) { cells_.deselect(indexPath); }
 
-bool UITableView::tapRow(const IndexPath& indexPath) {
+bool UITableView::cellTapped(const IndexPath& indexPath) {
     if (!allowsSelection_) return false;
     auto keepAlive = sharedAs<UITableView>();
     const auto delegate = this->delegate();
-    if (selected_ && selected_ != indexPath) {
-        const auto previous = *selected_;
+    if (const auto selected = cells_.selected(); selected && selected != indexPath) {
+        const auto previous = *selected;
         deselectRow(previous, false);
         if (delegate) delegate->didDeselectRowAt(*this, previous);
     }

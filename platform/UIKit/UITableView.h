@@ -10,6 +10,7 @@
 #include "UIKit/UINib.h"
 #include "UIKit/UIScrollView.h"
 #include "UIKit/UITableViewCell.h"
+#include "UIKit/VisibleCells.h"
 
 class UITableView;
 
@@ -67,7 +68,7 @@ class UITableView : public UIScrollView {
     void registerNib(const std::shared_ptr<UINib>& nib, const std::string& reuseIdentifier);
     template <class Cell>
     void registerClass(const std::string& reuseIdentifier) {
-        cells_.registerFactory(reuseIdentifier, [] { return std::make_shared<Cell>(); });
+        cells_.reusePool().registerFactory(reuseIdentifier, [] { return std::make_shared<Cell>(); });
     }
     void registerHeaderFooterNib(const std::shared_ptr<UINib>& nib, const std::string& reuseIdentifier);
     template <class View>
@@ -98,7 +99,7 @@ class UITableView : public UIScrollView {
     std::optional<IndexPath> indexPathForCell(const UITableViewCell& cell) const;
     std::shared_ptr<UIView> headerViewForSection(int section) const;
 
-    std::optional<IndexPath> indexPathForSelectedRow() const { return selected_; }
+    std::optional<IndexPath> indexPathForSelectedRow() const { return cells_.selected(); }
     void selectRow(std::optional<IndexPath> indexPath, bool animated, UITableViewScrollPosition position);
     void deselectRow(const IndexPath& indexPath, bool animated);
     void scrollToRow(const IndexPath& indexPath, UITableViewScrollPosition position, bool animated);
@@ -106,6 +107,8 @@ class UITableView : public UIScrollView {
     void layoutSubviews() override;
 
 private:
+    friend class platform::detail::VisibleCells<UITableView, UITableViewCell>;
+
     struct Section {
         CGFloat top = 0;
         CGFloat headerHeight = 0;
@@ -117,9 +120,8 @@ private:
     void loadDataIfNeeded();
     void loadGeometry();
     void updateVisibleViews();
-    void endDisplaying(const IndexPath& indexPath);
-    void showCell(const IndexPath& indexPath);
-    bool tapRow(const IndexPath& indexPath);
+    std::shared_ptr<UITableViewCell> cellFromDataSource(const IndexPath& indexPath);
+    bool cellTapped(const IndexPath& indexPath);
 
     Style style_ = Style::plain;
     std::weak_ptr<UITableViewDataSource> dataSource_;
@@ -129,9 +131,7 @@ private:
     bool allowsSelection_ = true;
     bool needsReload_ = true;
     std::vector<Section> sections_;
-    platform::detail::ReuseRegistry<UITableViewCell> cells_;
+    platform::detail::VisibleCells<UITableView, UITableViewCell> cells_;
     platform::detail::ReuseRegistry<UITableViewHeaderFooterView> headers_;
-    std::map<IndexPath, std::shared_ptr<UITableViewCell>> visibleCells_;
     std::map<int, std::shared_ptr<UIView>> visibleHeaders_;
-    std::optional<IndexPath> selected_;
 };

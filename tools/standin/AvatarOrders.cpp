@@ -39,19 +39,9 @@ std::vector<std::string> splitList(const std::string &text) {
 AvatarOrders::AvatarOrders(const ServerClock &clock, ImageStore &images, const Timings &timings)
     : clock_(clock), images_(images), timings_(timings) {}
 
-AvatarOrder *AvatarOrders::find(const Incoming &incoming) {
-    const auto id = incoming.numericId();
-    if (!id) return nullptr;
-    auto found = orders_.find(*id);
-    return found == orders_.end() || found->second.deviceId != incoming.deviceId() ? nullptr : &found->second;
-}
-
 Reply AvatarOrders::create(const Incoming &incoming) {
     std::lock_guard lock(mutex_);
-    AvatarOrder order;
-    order.id = nextId_++;
-    order.deviceId = incoming.deviceId();
-    return accepted(orders_.emplace(order.id, std::move(order)).first->second);
+    return accepted(orders_.add({}, incoming));
 }
 
 Reply AvatarOrders::uploadOne(const Incoming &incoming, int uploadNumber) {
@@ -70,45 +60,47 @@ Reply AvatarOrders::storePhotos(const Incoming &incoming, int firstNumber) {
     for (const RecordedPart &part : parts) {
         if (!looksLikeImage(part.bytes)) return Reply::errors(400, "A photo is not a JPEG or PNG image");
     }
-    std::lock_guard lock(mutex_);
-    AvatarOrder *order = find(incoming);
-    if (!order) return Reply::errors(404, orderNotFound);
-    if (order->stage == AvatarOrder::Stage::submitted) return Reply::errors(409, alreadySubmitted);
-    int number = firstNumber;
-    for (const RecordedPart &part : parts) order->photos[number++] = part.bytes.size();
-    order->moveTo(AvatarOrder::Stage::uploading);
-    return accepted(*order);
+    return changeUnsubmitted(incoming, [&](AvatarOrder &order) {
+        int number = firstNumber;
+        for (const RecordedPart &part : parts) order.photos[number++] = part.bytes.size();
+        order.moveTo(AvatarOrder::Stage::uploading);
+        return accepted(order);
+    });
 }
 
 Reply AvatarOrders::finishUpload(const Incoming &incoming) {
-    std::lock_guard lock(mutex_);
-    AvatarOrder *order = find(incoming);
-    if (!order) return Reply::errors(404, orderNotFound);
-    if (order->stage == AvatarOrder::Stage::submitted) return Reply::errors(409, alreadySubmitted);
-    const auto count = order->photos.size();
-    if (count < leastPhotos) {
-        order->moveTo(AvatarOrder::Stage::uploadFailed);
-        return Reply::errors(200, "At least " + std::to_string(leastPhotos) + " photos are needed, " +
-                                      std::to_string(count) + " arrived");
-    }
-    return accepted(*order);
+    return changeUnsubmitted(incoming, [](AvatarOrder &order) {
+        const auto count = order.photos.size();
+        if (count < leastPhotos) {
+            order.moveTo(AvatarOrder::Stage::uploadFailed);
+            return Reply::errors(200, "At least " + std::to_string(leastPhotos) + " photos are needed, " +
+                                          std::to_string(count) + " arrived");
+        }
+        return accepted(order);
+    });
 }
 
 Reply AvatarOrders::clearPhotos(const Incoming &incoming) {
+    return changeUnsubmitted(incoming, [](AvatarOrder &order) {
+        order.photos.clear();
+        if (order.stage == AvatarOrder::Stage::uploading) order.moveTo(AvatarOrder::Stage::created);
+        return accepted(order);
+    });
+}
+
+Reply AvatarOrders::changeUnsubmitted(const Incoming &incoming, const std::function<Reply(AvatarOrder &)> &change) {
     std::lock_guard lock(mutex_);
-    AvatarOrder *order = find(incoming);
+    AvatarOrder *order = orders_.find(incoming);
     if (!order) return Reply::errors(404, orderNotFound);
     if (order->stage == AvatarOrder::Stage::submitted) return Reply::errors(409, alreadySubmitted);
-    order->photos.clear();
-    if (order->stage == AvatarOrder::Stage::uploading) order->moveTo(AvatarOrder::Stage::created);
-    return accepted(*order);
+    return change(*order);
 }
 
 Reply AvatarOrders::select(const Incoming &incoming) {
     const std::string gender = incoming.param("gender");
     const std::vector<std::string> styles = splitList(incoming.param("categories_list"));
     std::lock_guard lock(mutex_);
-    AvatarOrder *order = find(incoming);
+    AvatarOrder *order = orders_.find(incoming);
     if (!order) return styleError(orderNotFound, 404);
     if (order->stage == AvatarOrder::Stage::submitted) return styleError(alreadySubmitted);
     if (order->stage != AvatarOrder::Stage::uploading || order->photos.size() < leastPhotos) {
@@ -128,17 +120,15 @@ Reply AvatarOrders::select(const Incoming &incoming) {
 
 Reply AvatarOrders::info(const Incoming &incoming) {
     std::lock_guard lock(mutex_);
-    AvatarOrder *order = find(incoming);
+    AvatarOrder *order = orders_.find(incoming);
     if (!order) return Reply::errors(404, orderNotFound);
     return Reply::json({{"status", "ok"}, {"order", toJson(*order, incoming.origin)}});
 }
 
 Reply AvatarOrders::list(const Incoming &incoming) {
     std::lock_guard lock(mutex_);
-    auto orders = json::array();
-    for (const auto &[id, order] : orders_) {
-        if (order.deviceId == incoming.deviceId()) orders.push_back(toJson(order, incoming.origin));
-    }
+    const auto orders =
+        orders_.list(incoming, [&](const AvatarOrder &order) { return toJson(order, incoming.origin); });
     return Reply::json({{"status", "ok"}, {"orders", orders}});
 }
 

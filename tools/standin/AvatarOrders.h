@@ -1,12 +1,13 @@
 #pragma once
 
 #include "standin/AvatarOrder.h"
+#include "standin/DeviceOrders.h"
 #include "standin/ImageStore.h"
 #include "standin/Incoming.h"
 #include "standin/Reply.h"
 #include "standin/ServerClock.h"
 
-#include <map>
+#include <functional>
 #include <mutex>
 
 namespace standin {
@@ -30,8 +31,10 @@ public:
     Reply list(const Incoming &incoming);
 
 private:
-    AvatarOrder *find(const Incoming &incoming);
     Reply storePhotos(const Incoming &incoming, int firstNumber);
+    // Runs `change` on the request's order under the lock, unless the order is not the device's (404) or is already
+    // submitted (409).
+    Reply changeUnsubmitted(const Incoming &incoming, const std::function<Reply(AvatarOrder &)> &change);
     nlohmann::json toJson(const AvatarOrder &order, const std::string &origin);
     nlohmann::json resultsJson(const AvatarOrder &order, const std::string &origin);
 
@@ -39,8 +42,7 @@ private:
     ImageStore &images_;
     const Timings timings_;
     std::mutex mutex_;
-    std::map<long long, AvatarOrder> orders_;
-    long long nextId_ = 1001;
+    DeviceOrders<AvatarOrder> orders_{1001};
 };
 
 }  // namespace standin

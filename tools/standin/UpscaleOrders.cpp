@@ -15,30 +15,23 @@ Reply UpscaleOrders::create(const Incoming &incoming) {
     auto result = enlargePicture(parts.front().bytes, longestResultSide);
     if (!result) return Reply::errors(400, "The photo is not a JPEG or PNG image");
     std::lock_guard lock(mutex_);
-    Order order{nextId_++, incoming.deviceId(), "", 0};
+    Order &order = orders_.add({}, incoming);
     order.resultPath = "/results/upscale-" + std::to_string(order.id) + ".jpg";
     images_.put(order.resultPath, std::move(*result));
-    orders_.emplace(order.id, order);
     return Reply::json({{"upscale_id", std::to_string(order.id)}});
 }
 
 Reply UpscaleOrders::info(const Incoming &incoming) {
     std::lock_guard lock(mutex_);
-    const auto id = incoming.numericId();
-    auto found = id ? orders_.find(*id) : orders_.end();
-    if (found == orders_.end() || found->second.deviceId != incoming.deviceId()) {
-        return Reply::errors(404, "Enhance order not found");
-    }
-    ++found->second.checks;
-    return Reply::json({{"upscale", toJson(found->second, incoming.origin)}});
+    Order *order = orders_.find(incoming);
+    if (!order) return Reply::errors(404, "Enhance order not found");
+    ++order->checks;
+    return Reply::json({{"upscale", toJson(*order, incoming.origin)}});
 }
 
 Reply UpscaleOrders::list(const Incoming &incoming) {
     std::lock_guard lock(mutex_);
-    auto orders = json::array();
-    for (const auto &[id, order] : orders_) {
-        if (order.deviceId == incoming.deviceId()) orders.push_back(toJson(order, incoming.origin));
-    }
+    const auto orders = orders_.list(incoming, [&](const Order &order) { return toJson(order, incoming.origin); });
     return Reply::json({{"list", orders}});
 }
 

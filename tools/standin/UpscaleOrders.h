@@ -1,11 +1,11 @@
 #pragma once
 
+#include "standin/DeviceOrders.h"
 #include "standin/ImageStore.h"
 #include "standin/Incoming.h"
 #include "standin/Reply.h"
 #include "standin/StandinOptions.h"
 
-#include <map>
 #include <mutex>
 #include <string>
 
@@ -35,8 +35,7 @@ private:
     ImageStore &images_;
     const Timings timings_;
     std::mutex mutex_;
-    std::map<long long, Order> orders_;
-    long long nextId_ = 9001;
+    DeviceOrders<Order> orders_{9001};
 };
 
 }  // namespace standin

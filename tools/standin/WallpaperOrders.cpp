@@ -31,27 +31,23 @@ Reply WallpaperOrders::create(const Incoming &incoming) {
     if (isBlank(prompt)) return Reply::errors(400, "The prompt is empty");
     if (!count) return Reply::errors(400, "count must be a number from 1 to 10");
     std::lock_guard lock(mutex_);
-    Order order{nextId_++, incoming.deviceId(), prompt, *count, clock_.now()};
-    orders_.emplace(order.id, order);
+    Order &order = orders_.add({}, incoming);
+    order.prompt = prompt;
+    order.count = *count;
+    order.createdAt = clock_.now();
     return Reply::json({{"status", "ok"}, {"text2img_id", std::to_string(order.id)}});
 }
 
 Reply WallpaperOrders::info(const Incoming &incoming) {
     std::lock_guard lock(mutex_);
-    const auto id = incoming.numericId();
-    auto found = id ? orders_.find(*id) : orders_.end();
-    if (found == orders_.end() || found->second.deviceId != incoming.deviceId()) {
-        return Reply::errors(404, "Wallpaper order not found");
-    }
-    return Reply::json({{"status", "ok"}, {"text2img", toJson(found->second, incoming.origin)}});
+    const Order *order = orders_.find(incoming);
+    if (!order) return Reply::errors(404, "Wallpaper order not found");
+    return Reply::json({{"status", "ok"}, {"text2img", toJson(*order, incoming.origin)}});
 }
 
 Reply WallpaperOrders::list(const Incoming &incoming) {
     std::lock_guard lock(mutex_);
-    auto orders = json::array();
-    for (const auto &[id, order] : orders_) {
-        if (order.deviceId == incoming.deviceId()) orders.push_back(toJson(order, incoming.origin));
-    }
+    const auto orders = orders_.list(incoming, [&](const Order &order) { return toJson(order, incoming.origin); });
     return Reply::json({{"status", "ok"}, {"text2imgs", orders}});
 }
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "standin/DeviceOrders.h"
 #include "standin/ImageStore.h"
 #include "standin/Incoming.h"
 #include "standin/Reply.h"
 #include "standin/ServerClock.h"
 
-#include <map>
 #include <mutex>
 #include <string>
 
@@ -37,8 +37,7 @@ private:
     ImageStore &images_;
     const Timings timings_;
     std::mutex mutex_;
-    std::map<long long, Order> orders_;
-    long long nextId_ = 5001;
+    DeviceOrders<Order> orders_{5001};
 };
 
 }  // namespace standin

@@ -166,6 +166,16 @@ def disc(ctx, cx, cy, r, colour, alpha=1.0):
     ctx.fill()
 
 
+def outlined_disc(ctx, cx, cy, r, colour, alpha, outline):
+    """A disc with a 1.5-point outline centred on its edge."""
+    ctx.arc(cx, cy, r, 0, 2 * math.pi)
+    paint(ctx, colour, alpha)
+    ctx.fill_preserve()
+    ctx.set_line_width(1.5)
+    paint(ctx, outline)
+    ctx.stroke()
+
+
 def good_mark(ctx):
     disc(ctx, 12, 12, 11, YELLOW)
     check_mark(ctx, 12, 12, 11, DARK, 2.4)
@@ -188,12 +198,7 @@ def settings_selected_mark(ctx):
 
 
 def settings_unselected_mark(ctx):
-    ctx.arc(12, 12, 10.25, 0, 2 * math.pi)
-    paint(ctx, WHITE)
-    ctx.fill_preserve()
-    ctx.set_line_width(1.5)
-    paint(ctx, SILVER)
-    ctx.stroke()
+    outlined_disc(ctx, 12, 12, 10.25, WHITE, 1.0, SILVER)
 
 
 def settings_selected_styles(ctx):
@@ -202,12 +207,7 @@ def settings_selected_styles(ctx):
 
 
 def settings_unselected_styles(ctx):
-    ctx.arc(10, 10, 8.75, 0, 2 * math.pi)
-    paint(ctx, WHITE, 0.2)
-    ctx.fill_preserve()
-    ctx.set_line_width(1.5)
-    paint(ctx, WHITE)
-    ctx.stroke()
+    outlined_disc(ctx, 10, 10, 8.75, WHITE, 0.2, WHITE)
 
 
 # Example selfies: our own simple portraits in a 96-point square.

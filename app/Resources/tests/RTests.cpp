@@ -1,8 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "Resources/R.h"
+#include "TestSupport/EnvironmentScope.h"
 
 TEST(R, looksTextsUpInTheBundleAndShowsTheKeyWhenMissing) {
     EXPECT_EQ(R::string("tab.bar.avatars.title"), "Avatars");
@@ -11,12 +10,9 @@ TEST(R, looksTextsUpInTheBundleAndShowsTheKeyWhenMissing) {
 }
 
 TEST(R, aLanguageWithoutLocalisationGetsTheDevelopmentOneAndItsLocale) {
-    ::setenv("LANGUAGE", "fr", 1);
-    ::setenv("LANG", "fr_FR.UTF-8", 1);
+    const test_support::EnvironmentScope language("LANGUAGE", "fr"), lang("LANG", "fr_FR.UTF-8");
     EXPECT_EQ(R::appLocale().identifier(), "en");
     EXPECT_EQ(R::string("tab.bar.enhance.title"), "Enhance");
-    ::unsetenv("LANGUAGE");
-    ::unsetenv("LANG");
 }
 
 TEST(R, videosAreFoundOnlyUnderTheirExactExtension) {

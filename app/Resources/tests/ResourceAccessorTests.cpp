@@ -2,8 +2,8 @@
 
 #include <filesystem>
 
-#include "Core/Settings.h"
 #include "Resources/R.h"
+#include "TestSupport/ScratchFolder.h"
 #include "UIKit/UIImageView.h"
 #include "UIKit/UILabel.h"
 #include "UIKit/UIScreen.h"
@@ -89,11 +89,9 @@ TEST(RStoryboards, theLaunchScreensInitialControllerShowsTheLaunchImageOverTheSc
 }
 
 TEST(RStoryboards, theValidationNamesTheImageAndTheStoryboardWhenTheImageIsMissing) {
-    const auto empty = std::filesystem::temp_directory_path() / "orvelle-empty-bundle";
-    std::filesystem::create_directories(empty);
-    Settings::shared().override("resources-dir", empty.string());
+    const test_support::ScratchFolder emptyBundle{{"resources-dir"}};
+    std::filesystem::create_directories(emptyBundle / "resources-dir");
     const auto error = R::storyboard::launchScreen().validate();
-    Settings::shared().removeOverride("resources-dir");
     ASSERT_TRUE(error);
     EXPECT_EQ(error->description(),
               "Image named 'launchScreen' is used in storyboard 'Launch Screen', but couldn't be loaded.");

@@ -2,15 +2,16 @@
 
 #include "AppTrackingTransparency/ATTrackingManager.h"
 #include "Automation/AutomationDriver.h"
-#include "MediaTestSupport.h"
+#include "TestSupport/Awaited.h"
+#include "TestSupport/ScratchFolder.h"
 
 using Status = ATTrackingManager::AuthorizationStatus;
-using media_test::Awaited;
+using test_support::Awaited;
 
 namespace {
 class TrackingTests : public ::testing::Test {
 protected:
-    media_test::ScratchFolder folder;
+    test_support::ScratchFolder folder{{"config-dir"}};
 
     Status request() {
         Awaited<Status> status;

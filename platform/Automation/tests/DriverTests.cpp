@@ -4,6 +4,7 @@
 
 #include "Automation/AutomationDriver.h"
 #include "Dispatch/ManualClock.h"
+#include "TestSupport/FailureOf.h"
 
 namespace {
 // A screen with a button, a tappable view holding a label, a text view and a covered button.
@@ -63,13 +64,8 @@ protected:
         window->setRootViewController(UINavigationController::make(screen));
         window->makeKeyAndVisible();
     }
-    std::string failureOf(const std::function<void()>& command) {
-        try {
-            command();
-        } catch (const AutomationError& error) {
-            return error.message;
-        }
-        return "no failure";
+    static std::string failureOf(const std::function<void()>& command) {
+        return test_support::failureOf<AutomationError>(command);
     }
 };
 }  // namespace

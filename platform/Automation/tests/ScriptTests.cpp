@@ -7,6 +7,7 @@
 #include "Automation/AutomationScript.h"
 #include "Automation/UIApplicationMain.h"
 #include "Dispatch/ManualClock.h"
+#include "TestSupport/ScratchFolder.h"
 
 namespace {
 // A screen whose button starts a two-second animation that reveals a label when it completes.
@@ -38,8 +39,7 @@ struct CountdownDelegate : UIApplicationDelegate {
     }
 };
 
-std::filesystem::path writeScript(const std::string& name, const std::string& text) {
-    const auto path = std::filesystem::temp_directory_path() / (name + "-" + std::to_string(::getpid()) + ".txt");
+std::filesystem::path writeScript(const std::filesystem::path& path, const std::string& text) {
     std::ofstream(path) << text;
     return path;
 }
@@ -70,8 +70,9 @@ TEST(ScriptTests, runsCommandsLineByLineAndStopsAtTheFirstFailure) {
 }
 
 TEST(ScriptDeathTest, theAppRunsTheScriptAfterLaunchAndExitsWithItsStatus) {
-    const auto passing = writeScript("passing", "tap Start\nadvance 2\nwait Ready 5\n");
-    const auto failing = writeScript("failing", "tap Start\nwait Ready 0.05\n");
+    const test_support::ScratchFolder folder;
+    const auto passing = writeScript(folder / "passing.txt", "tap Start\nadvance 2\nwait Ready 5\n");
+    const auto failing = writeScript(folder / "failing.txt", "tap Start\nwait Ready 0.05\n");
     const auto launch = [](const std::filesystem::path& script) {
         std::string scriptFlag = "--script=" + script.string();
         std::string clockFlag = "--clock=manual";
@@ -81,6 +82,4 @@ TEST(ScriptDeathTest, theAppRunsTheScriptAfterLaunchAndExitsWithItsStatus) {
     };
     EXPECT_EXIT(launch(passing), ::testing::ExitedWithCode(0), "");
     EXPECT_EXIT(launch(failing), ::testing::ExitedWithCode(1), "script line 2: 'Ready' did not appear within");
-    std::filesystem::remove(passing);
-    std::filesystem::remove(failing);
 }

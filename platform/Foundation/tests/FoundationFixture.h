@@ -1,55 +1,32 @@
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "Core/Settings.h"
+#include "TestSupport/EnvironmentScope.h"
+#include "TestSupport/ScratchFolder.h"
 
-// Gives each test folders of its own for the config files and the resources (ctest runs many test processes at
-// once), and puts back the environment variables a test changed.
+// Gives each test folders of its own for the config files and the resources, and puts back the environment variables
+// a test changed.
 class FoundationFixture : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::string pattern = (std::filesystem::temp_directory_path() / "orvelle-foundation-XXXXXX").string();
-        ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-        root_ = pattern;
-        Settings::shared().override("config-dir", configFolder().string());
-        Settings::shared().override("resources-dir", resourcesFolder().string());
-    }
-
     void TearDown() override {
-        Settings::shared().removeOverride("config-dir");
-        Settings::shared().removeOverride("resources-dir");
         // Backwards, so that a variable changed twice gets its first value back.
-        for (auto saved = savedEnvironment_.rbegin(); saved != savedEnvironment_.rend(); ++saved) {
-            const auto& [name, value] = *saved;
-            if (value) {
-                ::setenv(name.c_str(), value->c_str(), 1);
-            } else {
-                ::unsetenv(name.c_str());
-            }
-        }
-        std::filesystem::remove_all(root_);
+        while (!environment_.empty()) environment_.pop_back();
     }
 
-    std::filesystem::path configFolder() const { return root_ / "config"; }
-    std::filesystem::path resourcesFolder() const { return root_ / "Resources"; }
+    std::filesystem::path configFolder() const { return folder_ / "config-dir"; }
+    std::filesystem::path resourcesFolder() const { return folder_ / "resources-dir"; }
 
     // Sets (or, for none, removes) an environment variable until the test ends.
     void setEnvironment(const std::string& name, std::optional<std::string> value) {
-        const char* old = std::getenv(name.c_str());
-        savedEnvironment_.emplace_back(name, old ? std::optional<std::string>(old) : std::nullopt);
-        if (value) {
-            ::setenv(name.c_str(), value->c_str(), 1);
-        } else {
-            ::unsetenv(name.c_str());
-        }
+        environment_.push_back(std::make_unique<test_support::EnvironmentScope>(name, value));
     }
 
     // The user's languages as the test wants them, nothing else from the machine's environment.
@@ -71,6 +48,6 @@ protected:
     }
 
 private:
-    std::filesystem::path root_;
-    std::vector<std::pair<std::string, std::optional<std::string>>> savedEnvironment_;
+    test_support::ScratchFolder folder_{{"config-dir", "resources-dir"}};
+    std::vector<std::unique_ptr<test_support::EnvironmentScope>> environment_;
 };

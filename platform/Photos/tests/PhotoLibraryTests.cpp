@@ -5,12 +5,13 @@
 
 #include "Automation/AutomationDriver.h"
 #include "ImageIO/ImageCodec.h"
-#include "MediaTestSupport.h"
 #include "Photos/PHAssetChangeRequest.h"
 #include "Photos/PHPhotoLibrary.h"
 #include "Photos/PHPhotosError.h"
+#include "TestSupport/Awaited.h"
+#include "TestSupport/ScratchFolder.h"
 
-using media_test::Awaited;
+using test_support::Awaited;
 using platform::detail::setPhotoLibraryAuthorizationStatus;
 
 namespace {
@@ -41,7 +42,7 @@ struct ChangeResult {
 
 class PhotoLibraryTests : public ::testing::Test {
 protected:
-    media_test::ScratchFolder folder{{"config-dir", "photo-library-dir"}};
+    test_support::ScratchFolder folder{{"config-dir", "photo-library-dir"}};
     std::filesystem::path library = folder / "photo-library-dir";
 
     PHAuthorizationStatus request() {

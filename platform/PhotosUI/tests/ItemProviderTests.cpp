@@ -3,9 +3,10 @@
 #include <fstream>
 
 #include "ImageIO/ImageCodec.h"
-#include "MediaTestSupport.h"
 #include "PhotosUI/NSItemProvider.h"
 #include "PhotosUI/NSItemProviderError.h"
+#include "TestSupport/Awaited.h"
+#include "TestSupport/ScratchFolder.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ struct Loaded {
 };
 
 Loaded load(const NSItemProvider& provider, bool& onMainThread) {
-    media_test::Awaited<Loaded> loaded;
+    test_support::Awaited<Loaded> loaded;
     provider.loadObject<UIImage>([callback = loaded.callback()](std::shared_ptr<NSObject> object,
                                                                 std::optional<Error> error) {
         callback({std::move(object), std::move(error)});
@@ -27,7 +28,7 @@ Loaded load(const NSItemProvider& provider, bool& onMainThread) {
 
 class ItemProviderTests : public ::testing::Test {
 protected:
-    media_test::ScratchFolder folder{std::vector<std::string>{}};
+    test_support::ScratchFolder folder;
 
     std::filesystem::path write(const std::string& name, const std::vector<std::uint8_t>& data) {
         const auto path = folder / name;

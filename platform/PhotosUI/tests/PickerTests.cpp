@@ -7,8 +7,9 @@
 #include "Automation/AutomationScript.h"
 #include "Dispatch/ManualClock.h"
 #include "ImageIO/ImageCodec.h"
-#include "MediaTestSupport.h"
 #include "PhotosUI/PHPickerViewController.h"
+#include "TestSupport/FailureOf.h"
+#include "TestSupport/ScratchFolder.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ class PickingScreen : public UIViewController, public PHPickerViewControllerDele
 class PickerTests : public ::testing::Test {
 protected:
     std::shared_ptr<ManualClock> clock = ManualClock::install();
-    media_test::ScratchFolder folder{{"picker-source-dir"}};
+    test_support::ScratchFolder folder{{"picker-source-dir"}};
     std::filesystem::path source = folder / "picker-source-dir";
     std::shared_ptr<UIWindow> window = std::make_shared<UIWindow>();
     std::shared_ptr<PickingScreen> screen = std::make_shared<PickingScreen>();
@@ -55,13 +56,8 @@ protected:
         window->makeKeyAndVisible();
     }
 
-    std::string failureOf(const std::function<void()>& command) {
-        try {
-            command();
-        } catch (const AutomationError& error) {
-            return error.message;
-        }
-        return "no failure";
+    static std::string failureOf(const std::function<void()>& command) {
+        return test_support::failureOf<AutomationError>(command);
     }
 };
 

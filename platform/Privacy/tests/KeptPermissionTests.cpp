@@ -3,8 +3,9 @@
 #include <fstream>
 #include <thread>
 
-#include "MediaTestSupport.h"
 #include "Privacy/KeptPermission.h"
+#include "TestSupport/Awaited.h"
+#include "TestSupport/ScratchFolder.h"
 #include "UIKit/SystemPrompt.h"
 
 using platform::detail::KeptPermission;
@@ -14,8 +15,8 @@ const KeptPermission camera("camera", "Allow the camera?", {{"allow", "authorize
 }
 
 TEST(KeptPermission, requestsWhileThePromptWaitsShareItsOneAnswer) {
-    media_test::ScratchFolder folder;
-    std::vector<media_test::Awaited<std::string>> answers(4);
+    test_support::ScratchFolder folder{{"config-dir"}};
+    std::vector<test_support::Awaited<std::string>> answers(4);
     std::vector<std::thread> askers;
     for (auto& answer : answers) askers.emplace_back([&] { camera.request(answer.callback()); });
     for (auto& asker : askers) asker.join();
@@ -37,7 +38,7 @@ TEST(KeptPermission, requestsWhileThePromptWaitsShareItsOneAnswer) {
 }
 
 TEST(KeptPermission, aFileThatCannotBeReadIsMovedAsideAndCountsAsNoAnswer) {
-    media_test::ScratchFolder folder;
+    test_support::ScratchFolder folder{{"config-dir"}};
     const auto file = folder / "config-dir" / "permissions.json";
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file) << "[\"not\", \"an object\"]";
@@ -46,7 +47,7 @@ TEST(KeptPermission, aFileThatCannotBeReadIsMovedAsideAndCountsAsNoAnswer) {
     EXPECT_TRUE(std::filesystem::exists(file.string() + ".corrupt"));
 
     camera.setStatus("authorized");
-    media_test::Awaited<std::string> answer;
+    test_support::Awaited<std::string> answer;
     camera.request(answer.callback());
     EXPECT_EQ(answer.wait(), "authorized");
     EXPECT_TRUE(SystemPrompts::pending().empty());

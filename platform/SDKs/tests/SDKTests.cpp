@@ -1,15 +1,16 @@
 #include <gtest/gtest.h>
 
 #include "Automation/AutomationDriver.h"
-#include "MediaTestSupport.h"
 #include "SDKs/Boardwalk.h"
 #include "SDKs/Fernlink.h"
 #include "SDKs/Hivewall.h"
 #include "SDKs/Pingwell.h"
 #include "SDKs/Quillmark.h"
 #include "SDKs/Recorder.h"
+#include "TestSupport/Awaited.h"
+#include "TestSupport/ScratchFolder.h"
 
-using media_test::Awaited;
+using test_support::Awaited;
 
 namespace {
 
@@ -25,7 +26,7 @@ public:
 
 class SDKTests : public ::testing::Test {
 protected:
-    media_test::ScratchFolder folder;
+    test_support::ScratchFolder folder{{"config-dir"}};
     void TearDown() override { platform::detail::resetSDKRecords(); }
 };
 

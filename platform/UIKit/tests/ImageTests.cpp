@@ -3,8 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
-#include "Core/Settings.h"
 #include "ImageIO/ImageCodec.h"
+#include "TestSupport/ScratchFolder.h"
 #include "UIKit/UIImage.h"
 
 namespace {
@@ -40,15 +40,12 @@ TEST(UIImage, representationsRoundTripAndAnEmptyImageHasNone) {
 }
 
 TEST(UIImage, namedImagesComeFromTheBundleWithTheScaleOfTheirSuffix) {
-    const auto folder = std::filesystem::temp_directory_path() / ("uiimage-named-" + std::to_string(::getpid()));
-    write(folder / "Images/mark@3x.png", ImageCodec::encodePNG(checkerboard(30, 30)));
-    write(folder / "Images/plain.png", ImageCodec::encodePNG(checkerboard(5, 5)));
-    Settings::shared().override("resources-dir", folder.string());
+    const test_support::ScratchFolder folder{{"resources-dir"}};
+    write(folder / "resources-dir/Images/mark@3x.png", ImageCodec::encodePNG(checkerboard(30, 30)));
+    write(folder / "resources-dir/Images/plain.png", ImageCodec::encodePNG(checkerboard(5, 5)));
     const auto mark = UIImage::named("mark");
     const auto plain = UIImage::named("plain");
     EXPECT_FALSE(UIImage::named("missing"));
-    Settings::shared().removeOverride("resources-dir");
-    std::filesystem::remove_all(folder);
     ASSERT_TRUE(mark);
     EXPECT_EQ(mark->scale(), 3);
     EXPECT_EQ(mark->size(), (CGSize{10, 10}));

@@ -5,43 +5,15 @@ void CreateNewWallpaperResponse::mapping(JSONMap& map) {
     map("text2img_id", text2img_id);
 }
 
-void WallpaperImgs::mapping(JSONMap& map) {
+void WallpaperImageFields::mapping(JSONMap& map) {
     map("status", status);
     map("url", url);
     map("size", size);
-}
-
-void WallpaperResults::mapping(JSONMap& map) { map("imgs", imgs); }
-
-void WallpaperOrderInfo::mapping(JSONMap& map) {
-    map("text2img_id", text2img_id);
-    map("status", status);
-    map("status_log", status_log);
-    map("left_min", left_min);
-    map("left_text", left_text);
-    map("results", results);
 }
 
 void WallpaperOrderInfoResponse::mapping(JSONMap& map) {
     map("status", status);
     map("text2img", text2img);
-}
-
-void WallpapersImgs::mapping(JSONMap& map) {
-    map("status", status);
-    map("url", url);
-    map("size", size);
-}
-
-void WallpapersResults::mapping(JSONMap& map) { map("imgs", imgs); }
-
-void WallpaperOrdersInfo::mapping(JSONMap& map) {
-    map("text2img_id", text2img_id);
-    map("status", status);
-    map("status_log", status_log);
-    map("left_min", left_min);
-    map("left_text", left_text);
-    map("results", results);
 }
 
 void WallpaperOrdersInfoResponse::mapping(JSONMap& map) {
@@ -55,8 +27,6 @@ void EnhanceOrdersImages::mapping(JSONMap& map) {
     map("url", url);
     map("size", size);
 }
-
-void EnhanceOrdersResults::mapping(JSONMap& map) { map("imgs", imgs); }
 
 void EnhanceOrdersList::mapping(JSONMap& map) {
     map("upscale_id", upscale_id);

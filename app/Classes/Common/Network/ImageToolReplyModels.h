@@ -7,7 +7,8 @@
 #include "ObjectMapper/JSONMapping.h"
 
 // The replies of the wallpaper, enhance and search requests, under the same rules as the order replies. The
-// single-order and the list replies of wallpapers carry the same keys but stay separate classes.
+// single-order and the list replies of wallpapers carry the same keys but stay separate classes; each pair of classes
+// derives from one key table.
 
 class CreateNewWallpaperResponse final : public JSONMappable {
 public:
@@ -17,7 +18,8 @@ public:
     void mapping(JSONMap& map) override;
 };
 
-class WallpaperImgs final : public JSONMappable {
+// The keys of one image of a wallpaper order, the same in the single-order and in the list reply.
+class WallpaperImageFields : public JSONMappable {
 public:
     MappedText status;
     MappedText url;
@@ -26,24 +28,41 @@ public:
     void mapping(JSONMap& map) override;
 };
 
-class WallpaperResults final : public JSONMappable {
+// The keys of an order's images, of a wallpaper or an enhance order.
+template <class Images>
+class ImageListFields : public JSONMappable {
 public:
-    MappedList<WallpaperImgs> imgs;
+    MappedList<Images> imgs;
 
-    void mapping(JSONMap& map) override;
+    void mapping(JSONMap& map) override { map("imgs", imgs); }
 };
 
-class WallpaperOrderInfo final : public JSONMappable {
+// The keys of a wallpaper order, the same in the single-order and in the list reply.
+template <class Results>
+class WallpaperOrderFields : public JSONMappable {
 public:
     MappedInteger text2img_id;
     MappedText status;
     MappedText status_log;
     MappedInteger left_min;
     MappedText left_text;
-    std::shared_ptr<WallpaperResults> results;
+    std::shared_ptr<Results> results;
 
-    void mapping(JSONMap& map) override;
+    void mapping(JSONMap& map) override {
+        map("text2img_id", text2img_id);
+        map("status", status);
+        map("status_log", status_log);
+        map("left_min", left_min);
+        map("left_text", left_text);
+        map("results", results);
+    }
 };
+
+class WallpaperImgs final : public WallpaperImageFields {};
+
+class WallpaperResults final : public ImageListFields<WallpaperImgs> {};
+
+class WallpaperOrderInfo final : public WallpaperOrderFields<WallpaperResults> {};
 
 class WallpaperOrderInfoResponse final : public JSONMappable {
 public:
@@ -53,33 +72,11 @@ public:
     void mapping(JSONMap& map) override;
 };
 
-class WallpapersImgs final : public JSONMappable {
-public:
-    MappedText status;
-    MappedText url;
-    MappedText size;
+class WallpapersImgs final : public WallpaperImageFields {};
 
-    void mapping(JSONMap& map) override;
-};
+class WallpapersResults final : public ImageListFields<WallpapersImgs> {};
 
-class WallpapersResults final : public JSONMappable {
-public:
-    MappedList<WallpapersImgs> imgs;
-
-    void mapping(JSONMap& map) override;
-};
-
-class WallpaperOrdersInfo final : public JSONMappable {
-public:
-    MappedInteger text2img_id;
-    MappedText status;
-    MappedText status_log;
-    MappedInteger left_min;
-    MappedText left_text;
-    std::shared_ptr<WallpapersResults> results;
-
-    void mapping(JSONMap& map) override;
-};
+class WallpaperOrdersInfo final : public WallpaperOrderFields<WallpapersResults> {};
 
 class WallpaperOrdersInfoResponse final : public JSONMappable {
 public:
@@ -111,12 +108,7 @@ public:
     }
 };
 
-class EnhanceOrdersResults final : public JSONMappable {
-public:
-    MappedList<EnhanceOrdersImages> imgs;
-
-    void mapping(JSONMap& map) override;
-};
+class EnhanceOrdersResults final : public ImageListFields<EnhanceOrdersImages> {};
 
 class EnhanceOrdersList final : public JSONMappable {
 public:

@@ -1,48 +1,13 @@
 #include "Common/Network/OrderReplyModels.h"
 
-void OrdersImages::mapping(JSONMap& map) {
+void OrderImageFields::mapping(JSONMap& map) {
     map("url", url);
     map("size", size);
-}
-
-void OrdersResults::mapping(JSONMap& map) {
-    map("category_id", category_id);
-    map("category_name", category_name);
-    map("imgs", imgs);
-}
-
-void OrdersInfo::mapping(JSONMap& map) {
-    map("order_id", order_id);
-    map("status", status);
-    map("status_log", status_log);
-    map("left_min", left_min);
-    map("left_text", left_text);
-    map("results", results);
 }
 
 void OrdersInfoResponse::mapping(JSONMap& map) {
     map("status", status);
     map("orders", orders);
-}
-
-void OrderImages::mapping(JSONMap& map) {
-    map("url", url);
-    map("size", size);
-}
-
-void OrderResults::mapping(JSONMap& map) {
-    map("category_id", category_id);
-    map("category_name", category_name);
-    map("imgs", imgs);
-}
-
-void OrderInfo::mapping(JSONMap& map) {
-    map("order_id", order_id);
-    map("status", status);
-    map("status_log", status_log);
-    map("left_min", left_min);
-    map("left_text", left_text);
-    map("results", results);
 }
 
 void OrderInfoResponse::mapping(JSONMap& map) {

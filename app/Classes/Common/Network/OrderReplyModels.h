@@ -12,37 +12,63 @@
 // arrives with its JSON type; the other fields live only in the app. Objects are shared (std::shared_ptr) between the
 // list service and the screens, so a mark set on one is seen by every holder.
 
-class OrdersImages final : public JSONMappable {
+// The keys of one image of an order, the same in the order list and in the single-order reply.
+class OrderImageFields : public JSONMappable {
 public:
     MappedText url;
     MappedText size;
     bool isDownloaded = false;
-    bool isHighlighted = false;
 
     void mapping(JSONMap& map) override;
 };
 
-class OrdersResults final : public JSONMappable {
+// The keys of one style's images of an order.
+template <class Images>
+class OrderResultsFields : public JSONMappable {
 public:
     MappedText category_id;
     MappedText category_name;
-    MappedList<OrdersImages> imgs;
+    MappedList<Images> imgs;
 
-    void mapping(JSONMap& map) override;
+    void mapping(JSONMap& map) override {
+        map("category_id", category_id);
+        map("category_name", category_name);
+        map("imgs", imgs);
+    }
 };
 
-// One order of the order list. An order that carries `results` is finished, whatever its status.
-class OrdersInfo final : public JSONMappable {
+// The keys of an order, the same in the order list and in the single-order reply, so that one can be written out as
+// JSON and read back as the other.
+template <class Results>
+class OrderFields : public JSONMappable {
 public:
     MappedInteger order_id;
     MappedText status;
     MappedText status_log;
     MappedInteger left_min;
     MappedText left_text;
-    MappedMap<OrdersResults> results;
+    MappedMap<Results> results;
 
-    void mapping(JSONMap& map) override;
+    void mapping(JSONMap& map) override {
+        map("order_id", order_id);
+        map("status", status);
+        map("status_log", status_log);
+        map("left_min", left_min);
+        map("left_text", left_text);
+        map("results", results);
+    }
+};
 
+class OrdersImages final : public OrderImageFields {
+public:
+    bool isHighlighted = false;
+};
+
+class OrdersResults final : public OrderResultsFields<OrdersImages> {};
+
+// One order of the order list. An order that carries `results` is finished, whatever its status.
+class OrdersInfo final : public OrderFields<OrdersResults> {
+public:
     // Orders compare as rows of the order list do: by status and remaining-time text only.
     friend bool operator==(const OrdersInfo& left, const OrdersInfo& right) {
         return left.status == right.status && left.left_text == right.left_text;
@@ -57,36 +83,11 @@ public:
     void mapping(JSONMap& map) override;
 };
 
-class OrderImages final : public JSONMappable {
-public:
-    MappedText url;
-    MappedText size;
-    bool isDownloaded = false;
+class OrderImages final : public OrderImageFields {};
 
-    void mapping(JSONMap& map) override;
-};
+class OrderResults final : public OrderResultsFields<OrderImages> {};
 
-class OrderResults final : public JSONMappable {
-public:
-    MappedText category_id;
-    MappedText category_name;
-    MappedList<OrderImages> imgs;
-
-    void mapping(JSONMap& map) override;
-};
-
-// The same keys as OrdersInfo, so one can be written out as JSON and read back as the other.
-class OrderInfo final : public JSONMappable {
-public:
-    MappedInteger order_id;
-    MappedText status;
-    MappedText status_log;
-    MappedInteger left_min;
-    MappedText left_text;
-    MappedMap<OrderResults> results;
-
-    void mapping(JSONMap& map) override;
-};
+class OrderInfo final : public OrderFields<OrderResults> {};
 
 class OrderInfoResponse final : public JSONMappable {
 public:

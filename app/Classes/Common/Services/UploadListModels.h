@@ -8,30 +8,28 @@
 
 // The list models of the list service: plain values whose fields anyone may change.
 
-// One avatar order as a row of the order list.
-struct OrdersPackModel {
+// The fields of an order as a row, the same for the orders of the list and for orders read one at a time.
+template <class Results, class Info>
+struct PackFields {
     std::string title;
     // A finished order's images by style.
-    std::vector<std::shared_ptr<OrdersResults>> items;
+    std::vector<std::shared_ptr<Results>> items;
     // Set on the rows of unfinished orders that the user continues.
     bool isUploadingError = false;
     // The unfinished order itself; null for a finished one.
-    std::shared_ptr<OrdersInfo> orderInfo;
+    std::shared_ptr<Info> orderInfo;
     std::string order_id;
+};
 
+// One avatar order as a row of the order list.
+struct OrdersPackModel : PackFields<OrdersResults, OrdersInfo> {
     // Rows compare by title, id and order (status and remaining-time text); the images and the error mark take no
     // part.
     friend bool operator==(const OrdersPackModel& left, const OrdersPackModel& right);
 };
 
-// The same fields for orders read one at a time; nothing fills a list of them.
-struct CreatedPacksModel {
-    std::string title;
-    std::vector<std::shared_ptr<OrderResults>> items;
-    bool isUploadingError = false;
-    std::shared_ptr<OrderInfo> orderInfo;
-    std::string order_id;
-};
+// Nothing fills a list of them.
+struct CreatedPacksModel : PackFields<OrderResults, OrderInfo> {};
 
 // One selectable option of the gender and style screens.
 struct UploadSettingsItem {

@@ -8,6 +8,7 @@
 #include "Common/Network/RequestValues.h"
 #include "Common/Network/tests/StandinTest.h"
 #include "Foundation/VendorIdentifier.h"
+#include "TestSupport/EnvironmentScope.h"
 
 using standin::Endpoint;
 
@@ -81,7 +82,7 @@ void sendAndWait(const RequestProvider<Target>& provider, const Target& target) 
 
 class ServerAPIWireTest : public StandinTest {
 protected:
-    EnvironmentScope language{"LANGUAGE", "de_DE"};
+    test_support::EnvironmentScope language{"LANGUAGE", "de_DE"};
 };
 
 }  // namespace
@@ -138,7 +139,7 @@ TEST_F(ServerAPIWireTest, theStyleOptionsAskInTheLanguageOfTheMomentOfEachReques
     EXPECT_EQ(received[0].queryValue("lang"), "de");
     EXPECT_EQ(received[1].queryValue("lang"), "fr");
     language.set(std::nullopt);
-    EnvironmentScope noLocale("LC_ALL", std::nullopt), noMessages("LC_MESSAGES", std::nullopt),
+    test_support::EnvironmentScope noLocale("LC_ALL", std::nullopt), noMessages("LC_MESSAGES", std::nullopt),
         noLang("LANG", "C");
     EXPECT_EQ(currentLanguageCode(), "en");
 }

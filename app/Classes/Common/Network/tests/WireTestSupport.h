@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,25 +10,17 @@
 #include "Dispatch/MainRunLoop.h"
 #include "Dispatch/ManualClock.h"
 #include "Promises/Promise.h"
+#include "TestSupport/SettingOverrides.h"
 
 // Points the maker's server, its upload hosts and the search service at `host` ("localhost:40123") over plain HTTP
 // while it lives.
-class LoopbackSettings {
+class LoopbackSettings : public test_support::SettingOverrides {
 public:
-    explicit LoopbackSettings(const std::string& host) {
-        auto& settings = Settings::shared();
-        settings.override(serverSchemeSetting.name, "http");
-        settings.override(serverDomainSetting.name, host);
-        settings.override(searchSchemeSetting.name, "http");
-        settings.override(searchHostSetting.name, host);
-    }
-    ~LoopbackSettings() {
-        for (const auto& setting : {serverSchemeSetting, serverDomainSetting, searchSchemeSetting, searchHostSetting}) {
-            Settings::shared().removeOverride(setting.name);
-        }
-    }
-    LoopbackSettings(const LoopbackSettings&) = delete;
-    LoopbackSettings& operator=(const LoopbackSettings&) = delete;
+    explicit LoopbackSettings(const std::string& host)
+        : SettingOverrides({{serverSchemeSetting.name, "http"},
+                            {serverDomainSetting.name, host},
+                            {searchSchemeSetting.name, "http"},
+                            {searchHostSetting.name, host}}) {}
 };
 
 // A manual clock as the current clock while it lives, so that no promise timeout fires unless the test moves it.
@@ -41,30 +32,6 @@ struct ManualClockScope {
 
     std::shared_ptr<Clock> previous = Clock::current();
     std::shared_ptr<ManualClock> clock = ManualClock::install();
-};
-
-// One environment variable set (or removed, with none) while it lives.
-class EnvironmentScope {
-public:
-    EnvironmentScope(std::string name, const std::optional<std::string>& value) : name_(std::move(name)) {
-        if (const char* previous = std::getenv(name_.c_str())) previous_ = previous;
-        set(value);
-    }
-    ~EnvironmentScope() { set(previous_); }
-    EnvironmentScope(const EnvironmentScope&) = delete;
-    EnvironmentScope& operator=(const EnvironmentScope&) = delete;
-
-    void set(const std::optional<std::string>& value) const {
-        if (value) {
-            ::setenv(name_.c_str(), value->c_str(), 1);
-        } else {
-            ::unsetenv(name_.c_str());
-        }
-    }
-
-private:
-    std::string name_;
-    std::optional<std::string> previous_;
 };
 
 // Runs the main queue until the promise settles (the replies of the request providers arrive there).

@@ -3,23 +3,12 @@
 #include <filesystem>
 
 #include "Common/Services/AppConfigService.h"
-#include "Core/Settings.h"
+#include "TestSupport/ScratchFolder.h"
 
 namespace {
 class AppConfigServiceTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        folder = std::filesystem::temp_directory_path() /
-                 ("orvelle-config-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        Settings::shared().override("config-dir", folder.string());
-    }
-    void TearDown() override {
-        Settings::shared().removeOverride("config-dir");
-        std::filesystem::remove_all(folder);
-    }
-    std::filesystem::path folder;
+    test_support::ScratchFolder folder{{"config-dir"}};
 };
 }  // namespace
 

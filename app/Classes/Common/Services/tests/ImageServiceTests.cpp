@@ -6,10 +6,11 @@
 #include "Common/Services/AppConfigService.h"
 #include "Common/Services/ImageHelperError.h"
 #include "Common/Services/ImageService.h"
-#include "MediaTestSupport.h"
 #include "Photos/PHPhotoLibrary.h"
 #include "Photos/PHPhotosError.h"
 #include "StoreKit/SKStoreReviewController.h"
+#include "TestSupport/Awaited.h"
+#include "TestSupport/ScratchFolder.h"
 #include "UIKit/SystemPrompt.h"
 
 namespace {
@@ -42,7 +43,7 @@ protected:
         return promise;
     }
 
-    media_test::ScratchFolder folder{{"config-dir", "photo-library-dir"}};
+    test_support::ScratchFolder folder{{"config-dir", "photo-library-dir"}};
     std::filesystem::path library = folder / "photo-library-dir";
     std::shared_ptr<ImageService> service = std::make_shared<ImageService>(std::make_shared<AppConfigService>());
     std::shared_ptr<UIImage> image = UIImage::make(Bitmap{4, 4, std::vector<std::uint8_t>(64, 200)});
@@ -97,7 +98,7 @@ TEST_F(ImageServiceTest, multiSaveNeitherAsksForAccessNorForAReview) {
     PHPhotoLibrary::requestAuthorization(PHAccessLevel::addOnly, [](PHAuthorizationStatus) {});
     ASSERT_TRUE(MainRunLoop::runUntil(
         [] { return PHPhotoLibrary::authorizationStatus(PHAccessLevel::addOnly) == PHAuthorizationStatus::authorized; }));
-    media_test::Awaited<bool> saved;
+    test_support::Awaited<bool> saved;
     testing::internal::CaptureStdout();
     service->multiSaveImage(image, saved.callback());
     EXPECT_EQ(saved.wait(), true);

@@ -8,6 +8,7 @@
 #include "Common/Network/RequestValues.h"
 #include "Common/Network/tests/StandinTest.h"
 #include "Common/Services/UploadServiceAssembly.h"
+#include "TestSupport/EnvironmentScope.h"
 
 namespace {
 
@@ -283,7 +284,7 @@ TEST(UploadServiceAssembly, everyBuildOfOneContainerSharesOneService) {
 using UploadServiceStandinTest = StandinTest;
 
 TEST_F(UploadServiceStandinTest, loadsTheServersOptionsAndTheOrdersOfThisDevice) {
-    EnvironmentScope language("LANGUAGE", "de_DE");
+    test_support::EnvironmentScope language("LANGUAGE", "de_DE");
     const auto service = std::make_shared<UploadService>();
     ASSERT_FALSE(runInBackground([&] { service->buildUploadItems(); }));
     const auto sections = service->uploadItems();

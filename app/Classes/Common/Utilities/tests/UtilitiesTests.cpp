@@ -8,6 +8,7 @@
 #include "Dispatch/MainRunLoop.h"
 #include "Dispatch/ManualClock.h"
 #include "Dispatch/Thread.h"
+#include "TestSupport/EnvironmentScope.h"
 
 TEST(Units, readableSizeFollowsTheUnitSteps) {
     const std::pair<std::uint64_t, const char*> cases[] = {
@@ -20,9 +21,8 @@ TEST(Units, readableSizeFollowsTheUnitSteps) {
 }
 
 TEST(Units, readableSizeUsesAPointWhateverTheLocale) {
-    ::setenv("LANG", "de_DE.UTF-8", 1);
+    const test_support::EnvironmentScope lang("LANG", "de_DE.UTF-8");
     EXPECT_EQ(Units{1536}.readableSize(), "1.5KB");
-    ::unsetenv("LANG");
 }
 
 TEST(DigitsOnlyInt, readsOnlyTheDigits) {
