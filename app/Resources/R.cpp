@@ -57,10 +57,10 @@ std::shared_ptr<UIViewController> LaunchScreen::instantiateInitialViewController
     return UIStoryboard::named(std::string(name))->instantiateInitialViewController();
 }
 
-std::optional<Error> LaunchScreen::validate() const {
+std::optional<platform::Error> LaunchScreen::validate() const {
     if (image::launchScreen()) return std::nullopt;
-    return GenericError{"Image named 'launchScreen' is used in storyboard '" + std::string(name) +
-                        "', but couldn't be loaded."};
+    return platform::GenericError{"Image named 'launchScreen' is used in storyboard '" + std::string(name) +
+                                  "', but couldn't be loaded."};
 }
 
 const LaunchScreen& launchScreen() {

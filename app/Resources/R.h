@@ -42,7 +42,7 @@ public:
     Bundle& bundle() const { return resourceBundle(); }
     std::shared_ptr<UIViewController> instantiateInitialViewController() const;
     // An error naming the image and the storyboard when the image the storyboard shows cannot be loaded.
-    std::optional<Error> validate() const;
+    std::optional<platform::Error> validate() const;
 };
 
 const LaunchScreen& launchScreen();

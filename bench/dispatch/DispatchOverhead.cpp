@@ -62,7 +62,7 @@ double mainQueue() {
     return bestSeconds([] {
         long sum = 0;
         for (int step = 0; step < steps; ++step) DispatchQueue::main().async([&sum, step] { sum += step; });
-        MainRunLoop::drain();
+        platform::MainRunLoop::drain();
     });
 }
 
@@ -71,7 +71,7 @@ double promiseChain() {
     return bestSeconds([] {
         auto promise = Promise<long>::resolved(0);
         for (int step = 0; step < steps; ++step) promise = promise.then([step](long sum) { return sum + step; });
-        MainRunLoop::drain();
+        platform::MainRunLoop::drain();
     });
 }
 

@@ -127,7 +127,7 @@ long peakResidentKilobytes() {
 }
 
 int runGrid(const std::string& mode, const std::string& root, const std::string& cacheFolder) {
-    Settings::shared().override("cache-dir", cacheFolder);
+    platform::Settings::shared().override("cache-dir", cacheFolder);
     const auto start = std::chrono::steady_clock::now();
     const auto screen = UIScreen::main().bounds();
     auto layout = std::make_shared<UICollectionViewFlowLayout>();
@@ -147,8 +147,8 @@ int runGrid(const std::string& mode, const std::string& root, const std::string&
     for (CGFloat offset = 0;; offset = std::min(offset + screen.size.height, bottom)) {
         grid->setContentOffset({0, offset});
         grid->layoutIfNeeded();
-        if (!MainRunLoop::runUntil([&] { return photos->allFinished(grid->indexPathsForVisibleItems()); },
-                                   std::chrono::minutes(2))) {
+        if (!platform::MainRunLoop::runUntil([&] { return photos->allFinished(grid->indexPathsForVisibleItems()); },
+                                             std::chrono::minutes(2))) {
             fail("the grid's photos did not arrive");
         }
         if (offset >= bottom) break;

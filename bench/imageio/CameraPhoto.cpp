@@ -25,8 +25,8 @@ struct Box {
 
 }  // namespace
 
-Bitmap cameraPhoto(int width, int height, unsigned seed) {
-    Bitmap bitmap{width, height, std::vector<std::uint8_t>(std::size_t(width) * std::size_t(height) * 4)};
+platform::Bitmap cameraPhoto(int width, int height, unsigned seed) {
+    platform::Bitmap bitmap{width, height, std::vector<std::uint8_t>(std::size_t(width) * std::size_t(height) * 4)};
     XorShift random{seed * 2654435761u + 1};
     std::vector<float> columnTexture(static_cast<std::size_t>(width));
     std::vector<float> rowTexture(static_cast<std::size_t>(height));

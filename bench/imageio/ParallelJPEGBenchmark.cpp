@@ -17,7 +17,7 @@ namespace {
 constexpr int photoCount = 10;
 
 // cjpeg reads binary PPM.
-void writePPM(const std::filesystem::path& path, const Bitmap& bitmap) {
+void writePPM(const std::filesystem::path& path, const platform::Bitmap& bitmap) {
     const std::string header = "P6\n" + std::to_string(bitmap.width) + " " + std::to_string(bitmap.height) + "\n255\n";
     std::vector<unsigned char> bytes(header.begin(), header.end());
     for (std::size_t i = 0; i < bitmap.rgba.size(); i += 4) {
@@ -34,7 +34,7 @@ std::filesystem::path numbered(const bench::ScratchFolder& folder, const char* s
 
 int main() {
     const bench::ScratchFolder folder;
-    std::vector<Bitmap> photos;
+    std::vector<platform::Bitmap> photos;
     for (int i = 0; i < photoCount; ++i) {
         photos.push_back(imagebench::cameraPhoto(4000, 3000, unsigned(i + 1)));
         writePPM(numbered(folder, "photo", i, ".ppm"), photos.back());
@@ -47,7 +47,7 @@ int main() {
         for (int i = 0; i < photoCount; ++i) {
             group.enter();
             DispatchQueue::global(QualityOfService::userInitiated).async([&, i, group]() mutable {
-                const auto jpeg = ImageCodec::encodeJPEG(photos[std::size_t(i)], 0.5);
+                const auto jpeg = platform::ImageCodec::encodeJPEG(photos[std::size_t(i)], 0.5);
                 if (jpeg.empty()) ++failures;
                 ourSizes[std::size_t(i)] = jpeg.size();
                 group.leave();
@@ -55,7 +55,7 @@ int main() {
         }
         bool finished = false;
         group.notify(DispatchQueue::main(), [&] { finished = true; });
-        if (!MainRunLoop::runUntil([&] { return finished; }, std::chrono::minutes(2)) || failures > 0) {
+        if (!platform::MainRunLoop::runUntil([&] { return finished; }, std::chrono::minutes(2)) || failures > 0) {
             std::fprintf(stderr, "encoding on the global queues failed\n");
             std::exit(1);
         }

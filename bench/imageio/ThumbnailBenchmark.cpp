@@ -28,12 +28,12 @@ int main() {
     const auto photo = folder / "camera.jpg";
     const auto thumbnail = folder / "thumbnail.jpg";
     const auto tinyPhoto = folder / "tiny.jpg";
-    const auto cameraJPEG = ImageCodec::encodeJPEG(imagebench::cameraPhoto(4000, 3000, 1), 0.92);
+    const auto cameraJPEG = platform::ImageCodec::encodeJPEG(imagebench::cameraPhoto(4000, 3000, 1), 0.92);
     bench::writeFile(photo, cameraJPEG);
-    bench::writeFile(tinyPhoto, ImageCodec::encodeJPEG(imagebench::cameraPhoto(16, 12, 1), 0.92));
+    bench::writeFile(tinyPhoto, platform::ImageCodec::encodeJPEG(imagebench::cameraPhoto(16, 12, 1), 0.92));
 
     const auto ours = bench::medianTime(runs, [&] {
-        const auto downsampled = ImageCodec::decodeDownsampled(bench::readFile(photo), pixelSize);
+        const auto downsampled = platform::ImageCodec::decodeDownsampled(bench::readFile(photo), pixelSize);
         expectThumbnailSize(downsampled ? downsampled->width : 0, downsampled ? downsampled->height : 0,
                             "decodeDownsampled");
     });
@@ -42,7 +42,7 @@ int main() {
                            thumbnail.string()});
     };
     const auto reference = bench::medianTime(runs, [&] { vipsthumbnail(photo); });
-    const auto made = ImageCodec::inspect(bench::readFile(thumbnail));
+    const auto made = platform::ImageCodec::inspect(bench::readFile(thumbnail));
     expectThumbnailSize(made ? made->width : 0, made ? made->height : 0, "vipsthumbnail");
     const auto startUp = bench::medianTime(runs, [&] { vipsthumbnail(tinyPhoto); });
 

@@ -40,7 +40,7 @@ std::vector<std::shared_ptr<OrdersInfo>> reply(bool later) {
 }  // namespace
 
 int main() {
-    Settings::shared().override("resources-dir", ORVELLE_RESOURCE_BUNDLE);
+    platform::Settings::shared().override("resources-dir", ORVELLE_RESOURCE_BUNDLE);
     const std::vector<std::vector<std::shared_ptr<OrdersInfo>>> replies = {reply(false), reply(true)};
 
     SharedList<OrdersPackModel> refreshed;

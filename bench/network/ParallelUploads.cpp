@@ -43,14 +43,14 @@ struct UploadTarget final : RequestTarget {
     std::vector<std::uint8_t> photo_;
 };
 
-using Clock = std::chrono::steady_clock;
+using platform::Clock = std::chrono::steady_clock;
 
-double millisecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+double millisecondsSince(platform::Clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(platform::Clock::now() - start).count();
 }
 
 double uploadWithProvider(const RequestProvider<UploadTarget>& provider, const std::vector<UploadTarget>& targets) {
-    const auto start = Clock::now();
+    const auto start = platform::Clock::now();
     int succeeded = 0;
     int finished = 0;
     for (const auto& target : targets) {
@@ -60,7 +60,7 @@ double uploadWithProvider(const RequestProvider<UploadTarget>& provider, const s
             ++finished;
         });
     }
-    if (!MainRunLoop::runUntil([&] { return finished == photoCount; }, std::chrono::seconds(60)) ||
+    if (!platform::MainRunLoop::runUntil([&] { return finished == photoCount; }, std::chrono::seconds(60)) ||
         succeeded != photoCount) {
         std::fprintf(stderr, "provider uploads failed\n");
         std::exit(1);
@@ -69,7 +69,7 @@ double uploadWithProvider(const RequestProvider<UploadTarget>& provider, const s
 }
 
 double uploadWithCurl(const URL& url, const std::vector<std::filesystem::path>& files) {
-    const auto start = Clock::now();
+    const auto start = platform::Clock::now();
     std::vector<pid_t> children;
     for (int index = 1; index <= photoCount; ++index) {
         const auto number = std::to_string(index);

@@ -6,15 +6,15 @@
 const AVAsset::Loaded& AVAsset::loaded() const {
     std::call_once(loadOnce_, [this] {
         if (!url_.isFileURL()) {
-            loaded_.error = Error(AVError{AVErrorCode::unsupportedURL, "Cannot play " + url_.absoluteString() +
-                                                                          ": only file URLs are played"});
+            loaded_.error = platform::Error(AVError{
+                AVErrorCode::unsupportedURL, "Cannot play " + url_.absoluteString() + ": only file URLs are played"});
             return;
         }
         auto probed = platform::detail::probeVideoFile(url_.filePath());
         if (auto* duration = std::get_if<CMTime>(&probed)) {
             loaded_.duration = *duration;
         } else {
-            loaded_.error = std::get<Error>(std::move(probed));
+            loaded_.error = std::get<platform::Error>(std::move(probed));
         }
     });
     return loaded_;
@@ -24,4 +24,4 @@ bool AVAsset::isPlayable() const { return !loaded().error; }
 
 CMTime AVAsset::duration() const { return loaded().duration; }
 
-std::optional<Error> AVAsset::loadError() const { return loaded().error; }
+std::optional<platform::Error> AVAsset::loadError() const { return loaded().error; }

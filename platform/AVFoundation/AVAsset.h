@@ -21,12 +21,12 @@ class AVAsset : public NSObject {
     // The length; invalid when the asset is not playable.
     CMTime duration() const;
     // Why the asset is not playable; none when it is.
-    std::optional<Error> loadError() const;
+    std::optional<platform::Error> loadError() const;
 
 private:
     struct Loaded {
         CMTime duration = CMTime::invalid();
-        std::optional<Error> error;
+        std::optional<platform::Error> error;
     };
     const Loaded& loaded() const;
 

@@ -42,7 +42,7 @@ void AVPlayer::scheduleEnd() {
     if (!canPlay() || rate_ <= 0 || anchorPosition_ >= length()) return;
     const DispatchTime end = anchorTime_ + (length() - anchorPosition_) / rate_;
     const auto generation = endGeneration_;
-    endClock_ = Clock::current();
+    endClock_ = platform::Clock::current();
     endTimer_ = endClock_->schedule(end, [player = weakAs<AVPlayer>(), generation] {
         DispatchQueue::main().async([player, generation] {
             // A change of rate or position after the timer fired, but before this ran, moved the end.

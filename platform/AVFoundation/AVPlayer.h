@@ -49,7 +49,7 @@ private:
     // The position at anchorTime_; from there it moves at rate_ with the clock.
     double anchorPosition_ = 0;
     DispatchTime anchorTime_;
-    std::shared_ptr<Clock> endClock_;
-    std::optional<Clock::TimerId> endTimer_;
+    std::shared_ptr<platform::Clock> endClock_;
+    std::optional<platform::Clock::TimerId> endTimer_;
     std::uint64_t endGeneration_ = 0;
 };

@@ -21,7 +21,7 @@ class AVPlayerItem : public NSObject {
     const std::shared_ptr<AVAsset>& asset() const { return asset_; }
     AVPlayerItemStatus status() const { return asset_->isPlayable() ? AVPlayerItemStatus::readyToPlay
                                                                     : AVPlayerItemStatus::failed; }
-    std::optional<Error> error() const { return asset_->loadError(); }
+    std::optional<platform::Error> error() const { return asset_->loadError(); }
     CMTime duration() const { return asset_->duration(); }
 
 private:

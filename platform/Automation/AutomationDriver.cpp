@@ -7,6 +7,8 @@
 #include "Dispatch/MainRunLoop.h"
 #include "Dispatch/ManualClock.h"
 
+namespace platform {
+
 using platform::detail::describe;
 using platform::detail::isConcealed;
 using platform::detail::visibleText;
@@ -230,3 +232,5 @@ std::string AutomationDriver::dumpJSON() {
     settle();
     return platform::detail::dumpJSON(window()).dump(2);
 }
+
+}  // namespace platform

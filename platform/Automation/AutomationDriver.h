@@ -7,6 +7,8 @@
 #include "PhotosUI/PHPickerViewController.h"
 #include "UIKit/UIKit.h"
 
+namespace platform {
+
 // A failed driver command; its message says what was wrong in the user's terms.
 struct AutomationError {
     std::string message;
@@ -54,3 +56,5 @@ private:
     void deliverTap(const std::shared_ptr<UIView>& hit, CGPoint point);
     std::shared_ptr<PHPickerViewController> picker();
 };
+
+}  // namespace platform

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+namespace platform {
+
 namespace {
 [[noreturn]] void fail(std::string message) { throw AutomationError{std::move(message)}; }
 
@@ -127,3 +129,5 @@ int run(std::istream& script, AutomationDriver& driver, std::ostream& out, std::
 }
 
 }  // namespace AutomationScript
+
+}  // namespace platform

@@ -4,6 +4,8 @@
 
 #include "Automation/AutomationDriver.h"
 
+namespace platform {
+
 // Runs driver commands, one per line; a token with blanks is written in double quotes:
 //   tap ID | type ID TEXT | drag ID X1 Y1 X2 Y2 | swipe-back | alert TITLE | prompt KIND CHOICE | pick FILE... |
 //   pick-cancel | advance SECONDS | wait ID [SECONDS] | dump | dump-json | # a comment
@@ -14,3 +16,5 @@ namespace AutomationScript {
 // 0 when every line succeeded, 1 otherwise.
 int run(std::istream& script, AutomationDriver& driver, std::ostream& out, std::ostream& errors);
 }  // namespace AutomationScript
+
+}  // namespace platform

@@ -86,7 +86,7 @@ std::string describe(const UIView& view) {
 std::string dumpText(const std::shared_ptr<UIWindow>& window) {
     std::ostringstream out;
     appendText(window, 0, out);
-    for (const auto& prompt : SystemPrompts::pending()) {
+    for (const auto& prompt : platform::SystemPrompts::pending()) {
         out << "prompt " << prompt.kind << " \"" << prompt.text << "\" [";
         for (std::size_t index = 0; index < prompt.choices.size(); ++index) {
             out << (index ? " | " : "") << prompt.choices[index];
@@ -100,7 +100,7 @@ nlohmann::ordered_json dumpJSON(const std::shared_ptr<UIWindow>& window) {
     nlohmann::ordered_json json;
     json["window"] = viewJSON(window);
     auto prompts = nlohmann::ordered_json::array();
-    for (const auto& prompt : SystemPrompts::pending()) {
+    for (const auto& prompt : platform::SystemPrompts::pending()) {
         prompts.push_back({{"kind", prompt.kind}, {"text", prompt.text}, {"choices", prompt.choices}});
     }
     json["prompts"] = prompts;

@@ -27,22 +27,22 @@ void runScript(const std::string& path) {
         std::cerr << "Cannot read the automation script '" << path << "'" << std::endl;
         exitWith(1);
     }
-    AutomationDriver driver;
-    exitWith(AutomationScript::run(file, driver, std::cout, std::cerr));
+    platform::AutomationDriver driver;
+    exitWith(platform::AutomationScript::run(file, driver, std::cout, std::cerr));
 }
 }  // namespace
 
 int UIApplicationMain(int argc, char** argv,
                       const std::function<std::shared_ptr<UIApplicationDelegate>()>& makeDelegate) {
-    Settings::shared().parseArguments(argc, argv);
-    if (Settings::shared().value(clockSetting) == "manual") ManualClock::install();
+    platform::Settings::shared().parseArguments(argc, argv);
+    if (platform::Settings::shared().value(clockSetting) == "manual") platform::ManualClock::install();
     auto& application = UIApplication::shared();
     application.setDelegate(makeDelegate ? makeDelegate() : nullptr);
     application.launch();
     DispatchQueue::main().async([] { UIApplication::shared().activate(); });
-    if (const auto script = Settings::shared().value(scriptSetting); !script.empty()) {
+    if (const auto script = platform::Settings::shared().value(scriptSetting); !script.empty()) {
         DispatchQueue::main().async([script] { runScript(script); });
     }
-    MainRunLoop::run();
+    platform::MainRunLoop::run();
     return 0;
 }

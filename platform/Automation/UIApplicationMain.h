@@ -7,10 +7,10 @@
 #include "UIKit/UIApplicationDelegate.h"
 
 // "real" (default) or "manual": the manual clock stands still until the automation script advances it.
-inline constexpr Setting clockSetting{"clock", "real"};
+inline constexpr platform::Setting clockSetting{"clock", "real"};
 // A file of automation commands (see AutomationScript) to run once the app has launched; the process then exits
 // with the script's status.
-inline constexpr Setting scriptSetting{"script", ""};
+inline constexpr platform::Setting scriptSetting{"script", ""};
 
 // The process entry of the app: reads the settings flags from the arguments, installs the manual clock when asked,
 // makes the delegate, launches (will- and did-finish-launching), activates the app on the main queue and runs the

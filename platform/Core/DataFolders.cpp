@@ -7,6 +7,8 @@
 
 #include "Core/Settings.h"
 
+namespace platform {
+
 namespace {
 constexpr std::string_view applicationFolder = "orvelle";
 
@@ -54,3 +56,5 @@ std::filesystem::path pictures() {
     return settingOr("pictures-dir", userPicturesFolder().value_or(home() / "Pictures"));
 }
 }  // namespace DataFolders
+
+}  // namespace platform

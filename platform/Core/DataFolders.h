@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+namespace platform {
+
 // The folders the platform keeps its data in, after the XDG base-directory rules. Each can be moved by a setting
 // ("config-dir", "cache-dir", "pictures-dir"), which is how tests keep every run in a folder of its own.
 namespace DataFolders {
@@ -12,3 +14,5 @@ std::filesystem::path cache();
 // The user's pictures: XDG_PICTURES_DIR from ~/.config/user-dirs.dirs, else ~/Pictures.
 std::filesystem::path pictures();
 }  // namespace DataFolders
+
+}  // namespace platform

@@ -5,6 +5,8 @@
 #include <string>
 #include <type_traits>
 
+namespace platform {
+
 // Any value that can describe itself can travel as an Error.
 template <class E>
 concept ErrorValue = std::copy_constructible<E> && requires(const E& error) {
@@ -52,3 +54,5 @@ struct GenericError {
     std::string message;
     std::string description() const { return message; }
 };
+
+}  // namespace platform

@@ -3,6 +3,8 @@
 #include <cstdio>
 #include <mutex>
 
+namespace platform {
+
 namespace {
 std::mutex& consoleMutex() {
     static std::mutex mutex;
@@ -22,3 +24,5 @@ namespace Console {
 void print(std::string_view line) { writeLine(stdout, "", line); }
 void warning(std::string_view line) { writeLine(stderr, "warning: ", line); }
 }  // namespace Console
+
+}  // namespace platform

@@ -5,6 +5,8 @@
 
 #include "Core/FatalError.h"
 
+namespace platform {
+
 Settings& Settings::shared() {
     static Settings settings;
     return settings;
@@ -73,3 +75,5 @@ std::string Settings::environmentName(std::string_view settingName) {
     }
     return name;
 }
+
+}  // namespace platform

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+namespace platform {
+
 // One configurable value: its name and the production default. Owners declare their settings as constants, so each
 // default is written in exactly one place.
 struct Setting {
@@ -39,3 +41,5 @@ private:
     std::map<std::string, std::string, std::less<>> flags_;
     std::map<std::string, std::string, std::less<>> overrides_;
 };
+
+}  // namespace platform

@@ -6,6 +6,8 @@
 #include <thread>
 #include <utility>
 
+namespace platform {
+
 namespace {
 std::mutex currentMutex;
 
@@ -24,8 +26,6 @@ void Clock::setCurrent(std::shared_ptr<Clock> clock) {
     std::lock_guard lock(currentMutex);
     currentClock() = std::move(clock);
 }
-
-DispatchTime DispatchTime::now() { return Clock::current()->now(); }
 
 struct RealClock::TimerThread {
     std::mutex mutex;
@@ -97,3 +97,7 @@ void RealClock::cancel(TimerId timer) {
     timers_->timers.erase(entry);
     timers_->deadlines.erase(found);
 }
+
+}  // namespace platform
+
+DispatchTime DispatchTime::now() { return platform::Clock::current()->now(); }

@@ -7,6 +7,8 @@
 
 #include "Dispatch/DispatchTime.h"
 
+namespace platform {
+
 // The one source of time for everything that waits: delayed work on queues, promise timeouts and retries,
 // animations, video playback. The app runs on the real clock; tests install a ManualClock and move it by hand.
 class Clock {
@@ -48,3 +50,5 @@ private:
     std::unique_ptr<TimerThread> timers_;
     std::chrono::steady_clock::time_point start_;
 };
+
+}  // namespace platform

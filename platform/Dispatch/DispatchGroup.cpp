@@ -47,16 +47,16 @@ void DispatchGroup::notify(DispatchQueue& queue, DispatchQueue::Work work) {
 }
 
 void DispatchGroup::wait() {
-    if (Thread::isMainThread()) fatalError("DispatchGroup::wait() would block the main thread");
+    if (platform::Thread::isMainThread()) fatalError("DispatchGroup::wait() would block the main thread");
     std::unique_lock lock(state_->mutex);
     state_->changed.wait(lock, [this] { return state_->inFlight == 0; });
 }
 
 bool DispatchGroup::wait(DispatchTime deadline) {
-    if (Thread::isMainThread()) fatalError("DispatchGroup::wait() would block the main thread");
+    if (platform::Thread::isMainThread()) fatalError("DispatchGroup::wait() would block the main thread");
     // The deadline is on the current clock, which a test may move by hand, so the clock wakes the waiter.
     auto expired = std::make_shared<bool>(false);
-    const auto clock = Clock::current();
+    const auto clock = platform::Clock::current();
     const auto timer = clock->schedule(deadline, [state = state_, expired] {
         {
             std::lock_guard lock(state->mutex);

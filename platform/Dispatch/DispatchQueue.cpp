@@ -30,9 +30,8 @@ public:
 
     // The timer keeps the queue's work alive, not the queue object, which its owner may release first.
     void asyncAfter(DispatchTime deadline, Work work) override {
-        Clock::current()->schedule(deadline, [state = state_, work = std::move(work)]() mutable {
-            enqueue(state, std::move(work));
-        });
+        platform::Clock::current()->schedule(
+            deadline, [state = state_, work = std::move(work)]() mutable { enqueue(state, std::move(work)); });
     }
 
 private:
@@ -101,5 +100,6 @@ std::shared_ptr<DispatchQueue> DispatchQueue::makeSerial(std::string label, Qual
 }
 
 void DispatchQueue::asyncAfter(DispatchTime deadline, Work work) {
-    Clock::current()->schedule(deadline, [this, work = std::move(work)]() mutable { async(std::move(work)); });
+    platform::Clock::current()->schedule(deadline,
+                                         [this, work = std::move(work)]() mutable { async(std::move(work)); });
 }

@@ -5,6 +5,8 @@
 #include <optional>
 #include <utility>
 
+namespace platform {
+
 // A value made on first use, exactly once even when first used from several threads at the same time.
 template <class T>
 class Lazy {
@@ -26,3 +28,5 @@ private:
     std::function<T()> make_;
     std::optional<T> value_;
 };
+
+}  // namespace platform

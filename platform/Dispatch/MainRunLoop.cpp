@@ -4,6 +4,8 @@
 #include "Dispatch/MainQueue.h"
 #include "Dispatch/Thread.h"
 
+namespace platform {
+
 using platform::detail::MainQueue;
 
 namespace {
@@ -50,3 +52,5 @@ bool runUntil(const std::function<bool()>& condition, std::chrono::milliseconds 
 }
 
 }  // namespace MainRunLoop
+
+}  // namespace platform

@@ -3,6 +3,8 @@
 #include <chrono>
 #include <functional>
 
+namespace platform {
+
 // The loop that runs the main queue's work on the main thread. The app runs it for its whole life (run); tests run
 // it in steps. Every operation here must be called on the main thread.
 namespace MainRunLoop {
@@ -19,3 +21,5 @@ std::size_t drain();
 bool runUntil(const std::function<bool()>& condition,
               std::chrono::milliseconds timeout = std::chrono::seconds(10));
 }  // namespace MainRunLoop
+
+}  // namespace platform

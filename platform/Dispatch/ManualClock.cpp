@@ -3,6 +3,8 @@
 #include "Dispatch/MainRunLoop.h"
 #include "Dispatch/Thread.h"
 
+namespace platform {
+
 std::shared_ptr<ManualClock> ManualClock::install() {
     auto clock = std::make_shared<ManualClock>();
     Clock::setCurrent(clock);
@@ -89,3 +91,5 @@ bool ManualClock::waitForPendingTimers(std::size_t count, std::chrono::milliseco
     std::unique_lock lock(mutex_);
     return timerScheduled_.wait_for(lock, timeout, [&] { return timers_.size() >= count; });
 }
+
+}  // namespace platform

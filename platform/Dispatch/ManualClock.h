@@ -9,6 +9,8 @@
 
 #include "Dispatch/Clock.h"
 
+namespace platform {
+
 // A clock that stands still until a test moves it. Moving it fires the timers that fall due one deadline at a time,
 // in deadline order (timers with one deadline in the order they were scheduled); when the mover is the main thread,
 // the main queue is drained after each timer fires, so work that a timer hands to the main queue, and the timers that
@@ -47,3 +49,5 @@ private:
     Date startDate_;
     TimerId nextId_ = 1;
 };
+
+}  // namespace platform

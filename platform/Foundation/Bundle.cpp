@@ -64,7 +64,7 @@ std::optional<std::string> bestMatch(const std::vector<std::string>& localizatio
 }  // namespace
 
 Bundle& Bundle::main() {
-    const auto folder = Settings::shared().explicitValue("resources-dir");
+    const auto folder = platform::Settings::shared().explicitValue("resources-dir");
     return instanceForPath<Bundle>(folder ? std::filesystem::path(*folder) : executableFolder() / "Resources");
 }
 
@@ -104,18 +104,19 @@ std::string Bundle::localizedString(std::string_view key, std::string_view value
     return std::string(value.empty() ? key : value);
 }
 
-std::shared_ptr<const StringsTable> Bundle::table(const std::string& localization, std::string_view name) const {
+std::shared_ptr<const platform::StringsTable> Bundle::table(const std::string& localization,
+                                                            std::string_view name) const {
     std::lock_guard lock(tablesMutex_);
     auto& cached = tables_[{localization, std::string(name)}];
     if (cached) return cached;
     const auto file =
         resourcePath_ / (localization + std::string(localizationFolderEnding)) / (std::string(name) + ".strings");
-    StringsTable strings;
+    platform::StringsTable strings;
     try {
-        if (const auto text = readFile(file)) strings = parseStringsFile(*text);
+        if (const auto text = readFile(file)) strings = platform::parseStringsFile(*text);
     } catch (const std::exception& error) {
-        Console::warning("The localisation table " + file.string() + " was skipped: " + error.what());
+        platform::Console::warning("The localisation table " + file.string() + " was skipped: " + error.what());
     }
-    cached = std::make_shared<const StringsTable>(std::move(strings));
+    cached = std::make_shared<const platform::StringsTable>(std::move(strings));
     return cached;
 }

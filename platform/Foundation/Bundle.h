@@ -50,12 +50,12 @@ public:
     std::string localizedString(std::string_view key, std::string_view value = {}, std::string_view table = {}) const;
 
 private:
-    std::shared_ptr<const StringsTable> table(const std::string& localization, std::string_view name) const;
+    std::shared_ptr<const platform::StringsTable> table(const std::string& localization, std::string_view name) const;
 
     const std::filesystem::path resourcePath_;
     const std::vector<std::string> localizations_;
     const std::string developmentLocalization_ = "en";
 
     mutable std::mutex tablesMutex_;
-    mutable std::map<std::pair<std::string, std::string>, std::shared_ptr<const StringsTable>> tables_;
+    mutable std::map<std::pair<std::string, std::string>, std::shared_ptr<const platform::StringsTable>> tables_;
 };

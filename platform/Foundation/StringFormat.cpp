@@ -65,7 +65,7 @@ std::optional<std::string> characters(Number number, Options... options) {
 }
 
 // The argument as the conversion shows it with POSIX conventions; none when the argument is of another kind.
-std::optional<std::string> render(const Specifier& specifier, const FormatArgument& argument) {
+std::optional<std::string> render(const Specifier& specifier, const platform::FormatArgument& argument) {
     const auto* integer = std::get_if<std::int64_t>(&argument.value());
     const auto* floating = std::get_if<double>(&argument.value());
     const auto* text = std::get_if<std::string>(&argument.value());
@@ -104,7 +104,7 @@ std::string localized(std::string_view number, const Locale& locale) {
 }  // namespace
 
 std::string String::formatArguments(const Locale* locale, std::string_view format,
-                                    std::span<const FormatArgument> arguments) {
+                                    std::span<const platform::FormatArgument> arguments) {
     std::string result;
     std::size_t nextArgument = 0;
     std::size_t index = 0;

@@ -10,6 +10,8 @@
 
 #include "Foundation/Locale.h"
 
+namespace platform {
+
 // One argument of a formatted text: an integer, a double or a text.
 class FormatArgument {
 public:
@@ -27,6 +29,8 @@ private:
     std::variant<std::int64_t, double, std::string> value_;
 };
 
+}  // namespace platform
+
 // Texts made from a printf-style format, as the platform's String(format:) makes them. Specifiers:
 //   %d %i (integers, also with the length modifiers l, ll, q, z, t, j, h, hh), %u (the integer's bits as unsigned),
 //   %f and %.Nf (doubles, six decimals unless N is given, rounded), %@ and %s (any argument as plain text), %%,
@@ -38,17 +42,17 @@ private:
 struct String {
     template <class... Arguments>
     static std::string format(const Locale& locale, std::string_view format, const Arguments&... arguments) {
-        const std::array<FormatArgument, sizeof...(Arguments)> list{FormatArgument(arguments)...};
+        const std::array<platform::FormatArgument, sizeof...(Arguments)> list{platform::FormatArgument(arguments)...};
         return formatArguments(&locale, format, list);
     }
 
     template <class... Arguments>
     static std::string format(std::string_view format, const Arguments&... arguments) {
-        const std::array<FormatArgument, sizeof...(Arguments)> list{FormatArgument(arguments)...};
+        const std::array<platform::FormatArgument, sizeof...(Arguments)> list{platform::FormatArgument(arguments)...};
         return formatArguments(nullptr, format, list);
     }
 
     // The form behind both: `locale` none for the POSIX conventions.
     static std::string formatArguments(const Locale* locale, std::string_view format,
-                                       std::span<const FormatArgument> arguments);
+                                       std::span<const platform::FormatArgument> arguments);
 };

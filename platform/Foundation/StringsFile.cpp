@@ -1,5 +1,7 @@
 #include "Foundation/StringsFile.h"
 
+namespace platform {
+
 StringsFileError::StringsFileError(std::size_t lineNumber, const std::string& problem)
     : std::runtime_error("line " + std::to_string(lineNumber) + ": " + problem), line(lineNumber) {}
 
@@ -168,3 +170,5 @@ private:
 }  // namespace
 
 StringsTable parseStringsFile(std::string_view text) { return Parser(text).parse(); }
+
+}  // namespace platform

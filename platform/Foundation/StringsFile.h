@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+namespace platform {
+
 // A localisation table: key to localised text.
 using StringsTable = std::map<std::string, std::string, std::less<>>;
 
@@ -19,3 +21,5 @@ struct StringsFileError : std::runtime_error {
 // between them. Quoted texts know the escapes \" \\ \n \t and \UXXXX (a UTF-16 unit in hexadecimal; a surrogate pair
 // takes two). A key given twice keeps its last value. Throws StringsFileError.
 StringsTable parseStringsFile(std::string_view text);
+
+}  // namespace platform

@@ -12,7 +12,7 @@
 using namespace platform::detail;
 
 UserDefaults& UserDefaults::standard() {
-    return instanceForPath<UserDefaults>(DataFolders::config() / "UserDefaults.json");
+    return instanceForPath<UserDefaults>(platform::DataFolders::config() / "UserDefaults.json");
 }
 
 UserDefaults::UserDefaults(std::filesystem::path file) : file_(std::move(file)) { load(); }
@@ -29,7 +29,7 @@ void UserDefaults::load() {
         } catch (const FileError& moveError) {
             warning += std::string(", and: ") + moveError.what();
         }
-        Console::warning(warning);
+        platform::Console::warning(warning);
     }
 }
 
@@ -83,7 +83,7 @@ bool UserDefaults::persist() {
         writtenChangeCount_ = snapshotChangeCount;
         return true;
     } catch (const FileError& error) {
-        Console::warning(std::string("The defaults could not be saved: ") + error.what());
+        platform::Console::warning(std::string("The defaults could not be saved: ") + error.what());
         return false;
     }
 }

@@ -19,7 +19,7 @@
 // registered defaults. Safe to use from any thread.
 class UserDefaults {
 public:
-    using Date = Clock::Date;
+    using Date = platform::Clock::Date;
     using Value = std::variant<bool, std::int64_t, double, std::string, Date>;
     using Dictionary = std::map<std::string, Value, std::less<>>;
 

@@ -11,22 +11,23 @@ using namespace platform::detail;
 
 namespace {
 
-constexpr Setting vendorIdentifierSetting{"vendor-identifier", "stored"};
+constexpr platform::Setting vendorIdentifierSetting{"vendor-identifier", "stored"};
 
 std::optional<UUID> storedIdentifier(const std::filesystem::path& file) {
     const auto text = readFile(file);
     if (!text) return std::nullopt;
     if (auto identifier = UUID::fromString(text->substr(0, text->find('\n')))) return identifier;
-    Console::warning("The vendor identifier in " + file.string() +
-                     " is not a UUID; making a new one, the old file was kept as " + moveAside(file).string());
+    platform::Console::warning("The vendor identifier in " + file.string() +
+                               " is not a UUID; making a new one, the old file was kept as " +
+                               moveAside(file).string());
     return std::nullopt;
 }
 
 }  // namespace
 
 std::optional<UUID> vendorIdentifier() {
-    if (Settings::shared().value(vendorIdentifierSetting) == "none") return std::nullopt;
-    const auto file = DataFolders::config() / "vendor-identifier";
+    if (platform::Settings::shared().value(vendorIdentifierSetting) == "none") return std::nullopt;
+    const auto file = platform::DataFolders::config() / "vendor-identifier";
     try {
         if (auto stored = storedIdentifier(file)) return stored;
         const auto made = UUID::random();
@@ -34,7 +35,7 @@ std::optional<UUID> vendorIdentifier() {
         // Another thread or process made it first: everyone takes the one that was kept.
         return storedIdentifier(file);
     } catch (const FileError& error) {
-        Console::warning(std::string("There is no vendor identifier: ") + error.what());
+        platform::Console::warning(std::string("There is no vendor identifier: ") + error.what());
         return std::nullopt;
     }
 }

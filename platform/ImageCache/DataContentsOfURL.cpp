@@ -9,7 +9,7 @@
 #include "Network/URLSession.h"
 
 std::optional<std::vector<std::uint8_t>> dataWithContentsOfURL(const URL& url) {
-    if (Thread::isMainThread()) {
+    if (platform::Thread::isMainThread()) {
         fatalError("dataWithContentsOfURL waits for the whole download; call it from a background queue, not the "
                    "main thread");
     }

@@ -16,7 +16,8 @@ namespace {
 // Marks a file as used now on the current clock; a file that is gone meanwhile is no matter.
 void setLastUse(const std::filesystem::path& path) {
     std::error_code ignored;
-    std::filesystem::last_write_time(path, std::chrono::file_clock::from_sys(Clock::current()->date()), ignored);
+    std::filesystem::last_write_time(path, std::chrono::file_clock::from_sys(platform::Clock::current()->date()),
+                                     ignored);
 }
 
 }  // namespace
@@ -67,7 +68,7 @@ std::optional<DiskEntry> ImageDiskCache::read(std::string_view key, std::string_
             entry = platform::detail::decodeDiskEntry(*file);
         }
     } catch (const platform::detail::FileError& error) {
-        Console::warning(std::string("Image cache: ") + error.what());
+        platform::Console::warning(std::string("Image cache: ") + error.what());
     }
     std::lock_guard lock(mutex_);
     if (!entry) {
@@ -87,7 +88,7 @@ bool ImageDiskCache::write(std::string_view key, std::string_view processorIdent
     try {
         platform::detail::writeFileAtomically(folder_ / name, contents);
     } catch (const platform::detail::FileError& error) {
-        Console::warning(std::string("Image cache: ") + error.what());
+        platform::Console::warning(std::string("Image cache: ") + error.what());
         return false;
     }
     setLastUse(folder_ / name);

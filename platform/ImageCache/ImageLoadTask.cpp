@@ -40,7 +40,7 @@ void ImageLoadTask::waitFor(platform::detail::SharedDownloads::Ticket ticket) {
 }
 
 void ImageLoadTask::complete(ImageLoadResult result) {
-    if (Thread::isMainThread()) return deliver(result);
+    if (platform::Thread::isMainThread()) return deliver(result);
     DispatchQueue::main().async([self = shared_from_this(), result = std::move(result)] { self->deliver(result); });
 }
 

@@ -34,7 +34,7 @@ int DownsamplingProcessing::maximumPixelSize() const {
 }
 
 std::shared_ptr<UIImage> DownsamplingProcessing::process(std::span<const std::uint8_t> data) const {
-    auto bitmap = ImageCodec::decodeDownsampled(data, maximumPixelSize());
+    auto bitmap = platform::ImageCodec::decodeDownsampled(data, maximumPixelSize());
     if (!bitmap) return nullptr;
     return UIImage::make(std::move(*bitmap), scale_);
 }

@@ -14,7 +14,7 @@ RemoteImageCache::RemoteImageCache(std::filesystem::path folder, std::size_t mem
     : memory_(memoryLimit), disk_(std::move(folder), diskLimit) {}
 
 const std::shared_ptr<RemoteImageCache>& RemoteImageCache::standard() {
-    static const auto cache = std::make_shared<RemoteImageCache>(DataFolders::cache() / "images");
+    static const auto cache = std::make_shared<RemoteImageCache>(platform::DataFolders::cache() / "images");
     return cache;
 }
 
@@ -75,7 +75,7 @@ void RemoteImageCache::storeOnDisk(const UIImage& image, std::optional<std::span
         disk_.write(key, processorIdentifier, *data, image.scale());
         return;
     }
-    const auto png = ImageCodec::encodePNG(image.bitmap());
+    const auto png = platform::ImageCodec::encodePNG(image.bitmap());
     if (!png.empty()) disk_.write(key, processorIdentifier, png, image.scale());
 }
 

@@ -104,7 +104,7 @@ void RemoteImageLoader::decodeHere(const std::shared_ptr<Load>& load,
 void RemoteImageLoader::decodeOnMain(const std::shared_ptr<Load>& load,
                                      const std::shared_ptr<const TransportResult>& result) {
     const auto& data = std::get<HTTPResponse>(*result).body;
-    if (!ImageCodec::inspect(data)) return load->fail(ImageLoadError::Kind::undecodable);
+    if (!platform::ImageCodec::inspect(data)) return load->fail(ImageLoadError::Kind::undecodable);
     // The file goes to disk first, so that it is there by the time the completion runs.
     load->cache->disk().write(load->key(), {}, data, 1);
     DispatchQueue::main().async([load, result] {

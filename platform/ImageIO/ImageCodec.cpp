@@ -20,39 +20,49 @@ bool startsWith(std::span<const std::uint8_t> data, std::size_t offset, std::str
                       [](char expected, std::uint8_t byte) { return std::uint8_t(expected) == byte; });
 }
 
-std::optional<ImageFormat> sniffFormat(std::span<const std::uint8_t> data) {
-    if (startsWith(data, 0, "\xFF\xD8\xFF")) return ImageFormat::jpeg;
-    if (startsWith(data, 0, "\x89PNG\r\n\x1A\n")) return ImageFormat::png;
-    if (startsWith(data, 0, "RIFF") && startsWith(data, 8, "WEBP")) return ImageFormat::webp;
+std::optional<platform::ImageFormat> sniffFormat(std::span<const std::uint8_t> data) {
+    if (startsWith(data, 0, "\xFF\xD8\xFF")) return platform::ImageFormat::jpeg;
+    if (startsWith(data, 0, "\x89PNG\r\n\x1A\n")) return platform::ImageFormat::png;
+    if (startsWith(data, 0, "RIFF") && startsWith(data, 8, "WEBP")) return platform::ImageFormat::webp;
     return std::nullopt;
 }
 
-std::optional<PixelSize> readSize(ImageFormat format, std::span<const std::uint8_t> data) {
+std::optional<PixelSize> readSize(platform::ImageFormat format, std::span<const std::uint8_t> data) {
     switch (format) {
-    case ImageFormat::jpeg: return readJPEGSize(data);
-    case ImageFormat::png: return readPNGSize(data);
-    case ImageFormat::webp: return readWebPSize(data);
+        case platform::ImageFormat::jpeg:
+            return readJPEGSize(data);
+        case platform::ImageFormat::png:
+            return readPNGSize(data);
+        case platform::ImageFormat::webp:
+            return readWebPSize(data);
     }
     return std::nullopt;
 }
 
-std::optional<Bitmap> decodeWholly(ImageFormat format, std::span<const std::uint8_t> data) {
+std::optional<platform::Bitmap> decodeWholly(platform::ImageFormat format, std::span<const std::uint8_t> data) {
     switch (format) {
-    case ImageFormat::jpeg: return decodeJPEG(data);
-    case ImageFormat::png: return decodePNG(data);
-    case ImageFormat::webp: return decodeWebP(data);
+        case platform::ImageFormat::jpeg:
+            return decodeJPEG(data);
+        case platform::ImageFormat::png:
+            return decodePNG(data);
+        case platform::ImageFormat::webp:
+            return decodeWebP(data);
     }
     return std::nullopt;
 }
 
 // Decodes at the smallest scale the codec offers that still covers `target`: JPEG at 1/2, 1/4 or 1/8, WebP
 // straight at the target size, PNG only whole.
-std::optional<Bitmap> decodeCovering(const ImageInfo& info, PixelSize target, std::span<const std::uint8_t> data) {
+std::optional<platform::Bitmap> decodeCovering(const platform::ImageInfo& info, PixelSize target,
+                                               std::span<const std::uint8_t> data) {
     const PixelSize full{info.width, info.height};
     switch (info.format) {
-    case ImageFormat::jpeg: return decodeJPEG(data, jpegScaleDenominator(full, std::max(target.width, target.height)));
-    case ImageFormat::png: return decodePNG(data);
-    case ImageFormat::webp: return decodeWebP(data, target == full ? std::nullopt : std::optional(target));
+        case platform::ImageFormat::jpeg:
+            return decodeJPEG(data, jpegScaleDenominator(full, std::max(target.width, target.height)));
+        case platform::ImageFormat::png:
+            return decodePNG(data);
+        case platform::ImageFormat::webp:
+            return decodeWebP(data, target == full ? std::nullopt : std::optional(target));
     }
     return std::nullopt;
 }
@@ -69,26 +79,27 @@ Result orEmptyWhenOutOfMemory(Work&& work) {
 
 }  // namespace
 
-std::optional<ImageInfo> ImageCodec::inspect(std::span<const std::uint8_t> data) {
+std::optional<platform::ImageInfo> platform::ImageCodec::inspect(std::span<const std::uint8_t> data) {
     const auto format = sniffFormat(data);
     if (!format) return std::nullopt;
     const auto size = readSize(*format, data);
     if (!size) return std::nullopt;
-    return ImageInfo{*format, size->width, size->height};
+    return platform::ImageInfo{*format, size->width, size->height};
 }
 
-std::optional<Bitmap> ImageCodec::decode(std::span<const std::uint8_t> data) {
+std::optional<platform::Bitmap> platform::ImageCodec::decode(std::span<const std::uint8_t> data) {
     const auto format = sniffFormat(data);
     if (!format) return std::nullopt;
-    return orEmptyWhenOutOfMemory<std::optional<Bitmap>>([&] { return decodeWholly(*format, data); });
+    return orEmptyWhenOutOfMemory<std::optional<platform::Bitmap>>([&] { return decodeWholly(*format, data); });
 }
 
-std::optional<Bitmap> ImageCodec::decodeDownsampled(std::span<const std::uint8_t> data, int maximumPixelSize) {
+std::optional<platform::Bitmap> platform::ImageCodec::decodeDownsampled(std::span<const std::uint8_t> data,
+                                                                        int maximumPixelSize) {
     const auto info = inspect(data);
     if (!info) return std::nullopt;
     const auto target = thumbnailSize({info->width, info->height}, maximumPixelSize);
     if (!target) return std::nullopt;
-    return orEmptyWhenOutOfMemory<std::optional<Bitmap>>([&]() -> std::optional<Bitmap> {
+    return orEmptyWhenOutOfMemory<std::optional<platform::Bitmap>>([&]() -> std::optional<platform::Bitmap> {
         auto decoded = decodeCovering(*info, *target, data);
         if (!decoded || PixelSize{decoded->width, decoded->height} == *target) return decoded;
         auto thumbnail = resize(*decoded, target->width, target->height);
@@ -97,13 +108,13 @@ std::optional<Bitmap> ImageCodec::decodeDownsampled(std::span<const std::uint8_t
     });
 }
 
-std::vector<std::uint8_t> ImageCodec::encodeJPEG(const Bitmap& bitmap, double quality) {
+std::vector<std::uint8_t> platform::ImageCodec::encodeJPEG(const platform::Bitmap& bitmap, double quality) {
     // NaN counts as the lowest quality.
     const int libjpegQuality = quality > 0 ? int(std::lround(std::min(quality, 1.0) * 100)) : 0;
     return orEmptyWhenOutOfMemory<std::vector<std::uint8_t>>(
         [&] { return platform::detail::encodeJPEG(bitmap, libjpegQuality); });
 }
 
-std::vector<std::uint8_t> ImageCodec::encodePNG(const Bitmap& bitmap) {
+std::vector<std::uint8_t> platform::ImageCodec::encodePNG(const platform::Bitmap& bitmap) {
     return orEmptyWhenOutOfMemory<std::vector<std::uint8_t>>([&] { return platform::detail::encodePNG(bitmap); });
 }

@@ -7,6 +7,8 @@
 
 #include "ImageIO/Bitmap.h"
 
+namespace platform {
+
 enum class ImageFormat { jpeg, png, webp };
 
 // Decoding refuses images with more pixels than this, so a hostile header cannot make us allocate gigabytes.
@@ -41,3 +43,5 @@ std::vector<std::uint8_t> encodePNG(const Bitmap& bitmap);
 // maximumDecodedPixels, or for a bitmap whose pixels do not match its size.
 Bitmap resize(const Bitmap& bitmap, int width, int height);
 }  // namespace ImageCodec
+
+}  // namespace platform

@@ -8,6 +8,8 @@ extern "C" {
 #include "ImageIO/ImageCodec.h"
 #include "ImageIO/PixelSize.h"
 
+namespace platform {
+
 using platform::detail::hasConsistentPixels;
 using platform::detail::isDecodableSize;
 
@@ -79,3 +81,5 @@ Bitmap ImageCodec::resize(const Bitmap& bitmap, int width, int height) {
         return {};
     }
 }
+
+}  // namespace platform

@@ -91,7 +91,7 @@ std::string duration(TimeInterval seconds) {
 RequestLogger::RequestLogger(std::function<void(std::string_view)> output) : output_(std::move(output)) {}
 
 std::function<void(std::string_view)> RequestLogger::defaultOutput() {
-    return [](std::string_view line) { Console::print(line); };
+    return [](std::string_view line) { platform::Console::print(line); };
 }
 
 void RequestLogger::willSend(const URLRequest& request) {

@@ -27,7 +27,7 @@ const platform::detail::KeptStatusPermission<PHAuthorizationStatus>& addOnlyPerm
     return permission;
 }
 
-std::optional<Error> accessError(PHAuthorizationStatus status) {
+std::optional<platform::Error> accessError(PHAuthorizationStatus status) {
     switch (status) {
         case PHAuthorizationStatus::authorized:
         case PHAuthorizationStatus::limited:
@@ -43,7 +43,7 @@ std::optional<Error> accessError(PHAuthorizationStatus status) {
                          "The user has not allowed this app to add to the photo library"};
 }
 
-bool isOpaque(const Bitmap& bitmap) {
+bool isOpaque(const platform::Bitmap& bitmap) {
     for (std::size_t alpha = 3; alpha < bitmap.rgba.size(); alpha += 4) {
         if (bitmap.rgba[alpha] != 255) return false;
     }
@@ -57,15 +57,15 @@ struct EncodedPhoto {
 
 // JPEG, as the library keeps photos; PNG for an image with transparency, which JPEG would lose.
 EncodedPhoto encode(const UIImage& image) {
-    if (isOpaque(image.bitmap())) return {ImageCodec::encodeJPEG(image.bitmap(), 0.9), "jpg"};
-    return {ImageCodec::encodePNG(image.bitmap()), "png"};
+    if (isOpaque(image.bitmap())) return {platform::ImageCodec::encodeJPEG(image.bitmap(), 0.9), "jpg"};
+    return {platform::ImageCodec::encodePNG(image.bitmap()), "png"};
 }
 
 // Writes every requested image, or, when one cannot be written, removes the ones already written.
-std::optional<Error> carryOut(const std::vector<std::shared_ptr<PHAssetChangeRequest>>& requests) {
+std::optional<platform::Error> carryOut(const std::vector<std::shared_ptr<PHAssetChangeRequest>>& requests) {
     const auto folder = platform::detail::photoLibraryFolder();
     std::vector<std::filesystem::path> written;
-    const auto fail = [&](Error error) -> std::optional<Error> {
+    const auto fail = [&](platform::Error error) -> std::optional<platform::Error> {
         std::error_code ignored;
         for (const auto& path : written) std::filesystem::remove(path, ignored);
         return error;

@@ -23,7 +23,7 @@ enum class PHAuthorizationStatus { notDetermined = 0, restricted = 1, denied = 2
 // (platform::detail::setPhotoLibraryAuthorizationStatus).
 class PHPhotoLibrary {
 public:
-    using ChangeCompletion = std::function<void(bool success, std::optional<Error> error)>;
+    using ChangeCompletion = std::function<void(bool success, std::optional<platform::Error> error)>;
 
     static PHPhotoLibrary& shared();
 

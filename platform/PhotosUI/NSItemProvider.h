@@ -29,7 +29,7 @@ struct NSItemProviderReading<UIImage> {
 // run on a global queue, never on the caller's thread.
 class NSItemProvider final : public NSObject {
     NS_RUNTIME_NAME("NSItemProvider")
-    using LoadHandler = std::function<void(std::shared_ptr<NSObject> object, std::optional<Error> error)>;
+    using LoadHandler = std::function<void(std::shared_ptr<NSObject> object, std::optional<platform::Error> error)>;
 
     // The item is the file's contents; its type comes from the file's extension.
     explicit NSItemProvider(std::filesystem::path file);

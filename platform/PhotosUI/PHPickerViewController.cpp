@@ -14,8 +14,8 @@
 namespace {
 
 std::filesystem::path sourceFolder() {
-    const auto configured = Settings::shared().value(pickerSourceFolderSetting);
-    return configured.empty() ? DataFolders::pictures() : std::filesystem::path(configured);
+    const auto configured = platform::Settings::shared().value(pickerSourceFolderSetting);
+    return configured.empty() ? platform::DataFolders::pictures() : std::filesystem::path(configured);
 }
 
 std::vector<std::string> filesIn(const std::filesystem::path& folder, const std::optional<PHPickerFilter>& filter) {

@@ -11,7 +11,7 @@
 #include "PhotosUI/PHPickerConfiguration.h"
 #include "UIKit/UIViewController.h"
 
-inline constexpr Setting pickerSourceFolderSetting{"picker-source-dir", ""};
+inline constexpr platform::Setting pickerSourceFolderSetting{"picker-source-dir", ""};
 
 // One picked item.
 struct PHPickerResult {

@@ -28,7 +28,7 @@ public:
 CGSize textSize(const UILabel& label, CGFloat width) {
     const auto& text = label.text();
     if (!text || text->empty()) return {0, 0};
-    return TextMeasure::size(*text, label.font(), width);
+    return platform::TextMeasure::size(*text, label.font(), width);
 }
 }  // namespace
 

@@ -2,6 +2,8 @@
 
 #include "Dispatch/DispatchQueue.h"
 
+namespace platform {
+
 // Where a promise runs its body or a continuation. Bodies run in the background context unless told otherwise;
 // continuations run in the main context unless told otherwise. Work is always handed to the queue, never run inline,
 // so a continuation never runs before the code that attached it has returned.
@@ -21,3 +23,5 @@ private:
     explicit Context(DispatchQueue& queue) : queue_(&queue) {}
     DispatchQueue* queue_;
 };
+
+}  // namespace platform

@@ -106,9 +106,9 @@ public:
     using Value = T;
     using Stored = platform::detail::Stored<T>;
     using Resolve = typename platform::detail::ResolveFunction<T>::type;
-    using Reject = std::function<void(Error)>;
+    using Reject = std::function<void(platform::Error)>;
     // Asked after each rejected attempt with the attempts still allowed and the error; false ends the retries.
-    using RetryCondition = std::function<bool(int remainingAttempts, const Error& error)>;
+    using RetryCondition = std::function<bool(int remainingAttempts, const platform::Error& error)>;
 
     template <class Body>
     static constexpr bool takesStatus = std::is_invocable_v<Body&, Resolve, Reject, const PromiseStatus&>;
@@ -117,28 +117,27 @@ public:
 
     template <class Body>
         requires isBody<Body>
-    explicit Promise(Body body) : Promise(Context::background(), std::nullopt, std::move(body)) {}
+        explicit Promise(Body body) : Promise(platform::Context::background(), std::nullopt, std::move(body)) {}
 
-    template <class Body>
-        requires isBody<Body>
-    Promise(Context context, Body body) : Promise(context, std::nullopt, std::move(body)) {}
+        template <class Body>
+        requires isBody<Body> Promise(platform::Context context, Body body)
+            : Promise(context, std::nullopt, std::move(body)) {}
 
-    template <class Body>
-        requires isBody<Body>
-    Promise(Context context, InvalidationToken token, Body body)
-        : Promise(context, std::optional<InvalidationToken>(std::move(token)), std::move(body)) {}
+        template <class Body>
+        requires isBody<Body> Promise(platform::Context context, InvalidationToken token, Body body)
+            : Promise(context, std::optional<InvalidationToken>(std::move(token)), std::move(body)) {}
 
-    static Promise resolved(Stored value) {
-        auto promise = pending();
-        promise.state_->settle(Outcome(std::in_place_index<1>, std::move(value)));
-        return promise;
+        static Promise resolved(Stored value) {
+            auto promise = pending();
+            promise.state_->settle(Outcome(std::in_place_index<1>, std::move(value)));
+            return promise;
     }
     static Promise resolved()
         requires std::is_void_v<T>
     {
         return resolved(Stored{});
     }
-    static Promise rejected(Error error) {
+    static Promise rejected(platform::Error error) {
         auto promise = pending();
         promise.state_->settle(Outcome(std::in_place_index<2>, std::move(error)));
         return promise;
@@ -149,11 +148,11 @@ public:
     // without calling it; an Error it throws rejects the new promise.
     template <class F>
     auto then(F continuation) const {
-        return then(Context::main(), std::move(continuation));
+        return then(platform::Context::main(), std::move(continuation));
     }
 
     template <class F>
-    auto then(Context context, F continuation) const {
+    auto then(platform::Context context, F continuation) const {
         using Result = platform::detail::ContinuationResult<T, F>;
         if constexpr (platform::detail::PromiseTraits<Result>::value) {
             using U = typename platform::detail::PromiseTraits<Result>::Value;
@@ -178,14 +177,14 @@ public:
     // cancellation.
     template <class F>
     Promise catch_(F handler) const {
-        return catch_(Context::main(), std::move(handler));
+        return catch_(platform::Context::main(), std::move(handler));
     }
 
     template <class F>
-    Promise catch_(Context context, F handler) const {
+    Promise catch_(platform::Context context, F handler) const {
         auto next = pending();
         state_->observe([context, handler = std::move(handler), target = next.state_](const Outcome& outcome) {
-            const auto* error = std::get_if<Error>(&outcome);
+            const auto* error = std::get_if<platform::Error>(&outcome);
             if (!error) {
                 target->settle(outcome);
                 return;
@@ -203,11 +202,11 @@ public:
     // Runs `handler` whatever the outcome, cancellation included; the new promise then settles as this one did.
     template <class F>
     Promise always(F handler) const {
-        return always(Context::main(), std::move(handler));
+        return always(platform::Context::main(), std::move(handler));
     }
 
     template <class F>
-    Promise always(Context context, F handler) const {
+    Promise always(platform::Context context, F handler) const {
         auto next = pending();
         state_->observe([context, handler = std::move(handler), target = next.state_](const Outcome& outcome) {
             context.run([handler, outcome, target]() mutable {
@@ -222,14 +221,14 @@ public:
 
     // A promise that settles as this one does, or is rejected with `error` (a timeout error when none is given) when
     // the current clock passes `seconds` from now first.
-    Promise timeout(TimeInterval seconds, std::optional<Error> error = std::nullopt) const {
+    Promise timeout(TimeInterval seconds, std::optional<platform::Error> error = std::nullopt) const {
         auto next = pending();
-        auto clock = Clock::current();
-        const auto timer = clock->schedule(
-            DispatchTime::now() + seconds,
-            [target = next.state_, error = error.value_or(Error(PromiseError::timeout()))] {
-                target->settle(Outcome(std::in_place_index<2>, error));
-            });
+        auto clock = platform::Clock::current();
+        const auto timer =
+            clock->schedule(DispatchTime::now() + seconds,
+                            [target = next.state_, error = error.value_or(platform::Error(PromiseError::timeout()))] {
+                                target->settle(Outcome(std::in_place_index<2>, error));
+                            });
         state_->observe([target = next.state_, clock, timer](const Outcome& outcome) {
             target->settle(outcome);
             clock->cancel(timer);
@@ -252,7 +251,8 @@ public:
     // Blocks the calling thread until the promise settles; returns the value or throws the error. A cancellation
     // throws PromiseError::cancelled. Stops the program when called on the main thread, which must never block.
     T await() const {
-        if (Thread::isMainThread()) fatalError("Promise::await() called on the main thread, which must never block");
+        if (platform::Thread::isMainThread())
+            fatalError("Promise::await() called on the main thread, which must never block");
         struct Waiter {
             std::mutex mutex;
             std::condition_variable settled;
@@ -271,8 +271,9 @@ public:
             waiter->settled.wait(lock, [&] { return waiter->done; });
         }
         auto outcome = state_->outcome();
-        if (auto* error = std::get_if<Error>(&outcome)) throw *error;
-        if (std::holds_alternative<platform::detail::Cancelled>(outcome)) throw Error(PromiseError::cancelled());
+        if (auto* error = std::get_if<platform::Error>(&outcome)) throw *error;
+        if (std::holds_alternative<platform::detail::Cancelled>(outcome))
+            throw platform::Error(PromiseError::cancelled());
         if constexpr (!std::is_void_v<T>) return std::move(std::get<1>(outcome));
     }
 
@@ -283,9 +284,9 @@ public:
         if (outcome.index() != 1) return std::nullopt;
         return std::get<1>(std::move(outcome));
     }
-    std::optional<Error> error() const {
+    std::optional<platform::Error> error() const {
         auto outcome = state_->outcome();
-        if (auto* error = std::get_if<Error>(&outcome)) return *error;
+        if (auto* error = std::get_if<platform::Error>(&outcome)) return *error;
         return std::nullopt;
     }
 
@@ -304,13 +305,16 @@ private:
     explicit Promise(std::shared_ptr<State> state) : state_(std::move(state)) {}
 
     template <class Body>
-    Promise(Context context, std::optional<InvalidationToken> token, Body body) : state_(std::make_shared<State>()) {
+    Promise(platform::Context context, std::optional<InvalidationToken> token, Body body)
+        : state_(std::make_shared<State>()) {
         remake_ = [context, token, body] { return Promise(context, token, body); };
         context.run([state = state_, token = std::move(token), body = std::move(body)]() mutable {
             Resolve resolve = [state](auto&&... value) {
                 state->settle(Outcome(std::in_place_index<1>, Stored(std::forward<decltype(value)>(value)...)));
             };
-            Reject reject = [state](Error error) { state->settle(Outcome(std::in_place_index<2>, std::move(error))); };
+            Reject reject = [state](platform::Error error) {
+                state->settle(Outcome(std::in_place_index<2>, std::move(error)));
+            };
             platform::detail::settleOnThrow(*state, [&] {
                 if constexpr (takesStatus<Body>) {
                     const PromiseStatus status(token, [state] {
@@ -329,7 +333,7 @@ private:
     // A promise of U that follows this one: `onValue(value, target)` runs in `context` with the value and settles
     // `target`; failures pass through.
     template <class U, class OnValue>
-    Promise<U> chain(Context context, OnValue onValue) const {
+    Promise<U> chain(platform::Context context, OnValue onValue) const {
         auto next = Promise<U>::pending();
         state_->observe([context, onValue = std::move(onValue), target = next.state_](const Outcome& outcome) {
             if (outcome.index() != 1) {
@@ -345,7 +349,7 @@ private:
 
     static void watchAttempt(const Promise& attempt, std::shared_ptr<Retrier> retrier) {
         attempt.state_->observe([retrier](const Outcome& outcome) {
-            const auto* error = std::get_if<Error>(&outcome);
+            const auto* error = std::get_if<platform::Error>(&outcome);
             const bool mayRetry = error && retrier->remake && retrier->remainingAttempts > 0 &&
                                   (!retrier->condition || retrier->condition(retrier->remainingAttempts, *error));
             if (!mayRetry) {

@@ -26,7 +26,7 @@ HWSettings& HWSettings::shared() {
     return settings;
 }
 
-std::string HWSettings::appID() const { return Settings::shared().value(hivewallAppIDSetting); }
+std::string HWSettings::appID() const { return platform::Settings::shared().value(hivewallAppIDSetting); }
 
 bool HWSettings::isAutoLogAppEventsEnabled() const { return recorder().snapshot().autoLogAppEventsEnabled; }
 

@@ -14,7 +14,7 @@
 // The app's Hivewall id comes from the setting "hivewall-app-id" (where the platform would read the app's info
 // file). The SDK handles the URLs of its own scheme, "hw" followed by that id (the way the network's app hands the
 // user back to this app); every other URL is left to the app.
-inline constexpr Setting hivewallAppIDSetting{"hivewall-app-id", "248163264128256"};
+inline constexpr platform::Setting hivewallAppIDSetting{"hivewall-app-id", "248163264128256"};
 
 struct HivewallOpenedURL {
     URL url;

@@ -19,14 +19,14 @@ public:
     std::function<void(T)> callback() {
         return [this](T value) {
             std::lock_guard lock(mutex_);
-            onMainThread_ = Thread::isMainThread();
+            onMainThread_ = platform::Thread::isMainThread();
             value_.emplace(std::move(value));
             ++calls_;
         };
     }
     // The value, once it came (at most two seconds of real time); none when it did not.
     std::optional<T> wait() {
-        MainRunLoop::runUntil([this] { return arrived(); }, std::chrono::seconds(2));
+        platform::MainRunLoop::runUntil([this] { return arrived(); }, std::chrono::seconds(2));
         std::lock_guard lock(mutex_);
         return value_;
     }

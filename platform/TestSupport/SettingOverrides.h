@@ -14,12 +14,12 @@ class SettingOverrides {
 public:
     explicit SettingOverrides(const std::vector<std::pair<std::string_view, std::string>>& values) {
         for (const auto& [name, value] : values) {
-            Settings::shared().override(name, value);
+            platform::Settings::shared().override(name, value);
             names_.emplace_back(name);
         }
     }
     ~SettingOverrides() {
-        for (const auto& name : names_) Settings::shared().removeOverride(name);
+        for (const auto& name : names_) platform::Settings::shared().removeOverride(name);
     }
     SettingOverrides(const SettingOverrides&) = delete;
     SettingOverrides& operator=(const SettingOverrides&) = delete;

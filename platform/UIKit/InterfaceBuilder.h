@@ -10,6 +10,8 @@
 
 class UIViewController;
 
+namespace platform {
+
 // What a storyboard scene's or nib's C++ builder uses to make its objects the way an interface file does: objects
 // made here run their initWithCoder hook at once and their awakeFromNib once the whole file is loaded (after every
 // outlet is connected); an outlet's view carries the outlet's name as its accessibility identifier.
@@ -61,3 +63,5 @@ private:
     std::vector<std::shared_ptr<UIResponder>> made_;
     std::vector<Embed> embeds_;
 };
+
+}  // namespace platform

@@ -24,17 +24,17 @@ Registries& registries() {
 }
 }  // namespace
 
-void InterfaceBuilder::embed(std::shared_ptr<UIView> container, std::string identifier,
-                             std::shared_ptr<UIViewController> destination) {
+void platform::InterfaceBuilder::embed(std::shared_ptr<UIView> container, std::string identifier,
+                                       std::shared_ptr<UIViewController> destination) {
     embeds_.push_back({std::move(container), std::move(identifier), std::move(destination)});
 }
 
-void InterfaceBuilder::awakeAll() {
+void platform::InterfaceBuilder::awakeAll() {
     for (const auto& object : made_) object->awakeFromNib();
     made_.clear();
 }
 
-void InterfaceBuilder::performEmbeds(UIViewController& source) {
+void platform::InterfaceBuilder::performEmbeds(UIViewController& source) {
     auto sourcePointer = source.sharedAs<UIViewController>();
     for (const auto& embed : embeds_) {
         const UIStoryboardSegue segue(embed.identifier, sourcePointer, embed.destination);
@@ -104,7 +104,7 @@ std::shared_ptr<UINib> UINib::named(const std::string& name) {
 }
 
 std::vector<std::shared_ptr<UIResponder>> UINib::instantiate() const {
-    InterfaceBuilder builder;
+    platform::InterfaceBuilder builder;
     auto objects = builder_ ? builder_(builder) : std::vector<std::shared_ptr<UIResponder>>{};
     builder.awakeAll();
     return objects;

@@ -6,5 +6,6 @@
 #include "Dispatch/Thread.h"
 
 void platform::detail::requireMainThread(const char* operation) {
-    if (!Thread::isMainThread()) fatalError(std::string(operation) + " must be used from the main thread only");
+    if (!platform::Thread::isMainThread())
+        fatalError(std::string(operation) + " must be used from the main thread only");
 }

@@ -6,6 +6,8 @@
 #include "Core/FatalError.h"
 #include "Dispatch/DispatchQueue.h"
 
+namespace platform {
+
 namespace {
 struct Waiting {
     SystemPrompt prompt;
@@ -74,3 +76,5 @@ bool answer(const std::string& kind, const std::string& choice) {
 }
 
 }  // namespace SystemPrompts
+
+}  // namespace platform

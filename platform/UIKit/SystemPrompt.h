@@ -7,6 +7,8 @@
 
 #include "Core/Settings.h"
 
+namespace platform {
+
 // The system's permission prompts (photo-library access, tracking, notifications, ...). A prompt has a kind, a text
 // and its choices. The setting "prompt-<kind>" answers it at once with the choice it names; without that setting the
 // prompt waits until the automation driver answers it. Either way the answer reaches the asker on the main queue.
@@ -26,3 +28,5 @@ std::vector<SystemPrompt> pending();
 // Answers the oldest waiting prompt of that kind; false when none waits or the choice is not one it offers.
 bool answer(const std::string& kind, const std::string& choice);
 }  // namespace SystemPrompts
+
+}  // namespace platform

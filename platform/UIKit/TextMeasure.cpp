@@ -4,6 +4,8 @@
 #include <cmath>
 #include <vector>
 
+namespace platform {
+
 namespace TextMeasure {
 
 std::size_t characterCount(std::string_view text) {
@@ -53,3 +55,5 @@ CGSize size(std::string_view text, const UIFont& font, CGFloat width, std::size_
 }
 
 }  // namespace TextMeasure
+
+}  // namespace platform

@@ -31,7 +31,7 @@ std::shared_ptr<UIWindow> UIApplication::keyWindow() const { return UIWindow::ke
 
 void UIApplication::open(const URL& url, const UIApplicationOpenURLOptions&, std::function<void(bool)> completion) {
     openedURLs_.push_back(url);
-    Console::print("Opening URL: " + url.absoluteString());
+    platform::Console::print("Opening URL: " + url.absoluteString());
     if (completion) DispatchQueue::main().async([completion = std::move(completion)] { completion(true); });
 }
 

@@ -51,7 +51,7 @@ public:
     virtual void willChangeStatusBarOrientation(UIApplication&, UIInterfaceOrientation, double) {}
     virtual void didChangeStatusBarOrientation(UIApplication&, UIInterfaceOrientation) {}
     virtual void didRegisterForRemoteNotificationsWithDeviceToken(UIApplication&, const std::vector<std::uint8_t>&) {}
-    virtual void didFailToRegisterForRemoteNotificationsWithError(UIApplication&, const Error&) {}
+    virtual void didFailToRegisterForRemoteNotificationsWithError(UIApplication&, const platform::Error&) {}
     virtual void applicationShouldRequestHealthAuthorization(UIApplication&) {}
     virtual void applicationDidEnterBackground(UIApplication&) {}
     virtual void applicationWillEnterForeground(UIApplication&) {}
@@ -59,6 +59,6 @@ public:
     virtual void applicationProtectedDataDidBecomeAvailable(UIApplication&) {}
     virtual bool shouldAllowExtensionPointIdentifier(UIApplication&, const std::string&) { return true; }
     virtual bool willContinueUserActivityWithType(UIApplication&, const std::string&) { return false; }
-    virtual void didFailToContinueUserActivityWithType(UIApplication&, const std::string&, const Error&) {}
+    virtual void didFailToContinueUserActivityWithType(UIApplication&, const std::string&, const platform::Error&) {}
     virtual void didUpdateUserActivity(UIApplication&, const NSUserActivity&) {}
 };

@@ -3,7 +3,7 @@
 #include "Foundation/VendorIdentifier.h"
 #include "UIKit/UIScreen.h"
 
-UIUserInterfaceIdiom UIDevice::userInterfaceIdiom() const { return DeviceProfile::current().idiom; }
+UIUserInterfaceIdiom UIDevice::userInterfaceIdiom() const { return platform::DeviceProfile::current().idiom; }
 
 std::string UIDevice::model() const {
     return userInterfaceIdiom() == UIUserInterfaceIdiom::pad ? "iPad" : "iPhone";

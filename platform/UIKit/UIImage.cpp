@@ -7,7 +7,7 @@
 #include "ImageIO/ImageCodec.h"
 
 std::shared_ptr<UIImage> UIImage::fromData(std::span<const std::uint8_t> data, CGFloat scale) {
-    auto bitmap = ImageCodec::decode(data);
+    auto bitmap = platform::ImageCodec::decode(data);
     if (!bitmap) return nullptr;
     return make(std::move(*bitmap), scale);
 }
@@ -19,7 +19,7 @@ std::shared_ptr<UIImage> UIImage::named(std::string_view name) {
         if (!path) continue;
         std::ifstream file(*path, std::ios::binary);
         const std::vector<std::uint8_t> data{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-        auto bitmap = ImageCodec::decode(data);
+        auto bitmap = platform::ImageCodec::decode(data);
         if (!bitmap) return nullptr;
         return make(std::move(*bitmap), scale, std::string(name));
     }
@@ -28,14 +28,14 @@ std::shared_ptr<UIImage> UIImage::named(std::string_view name) {
 
 std::optional<std::vector<std::uint8_t>> UIImageJPEGRepresentation(const UIImage& image, CGFloat compressionQuality) {
     if (image.isEmpty()) return std::nullopt;
-    auto data = ImageCodec::encodeJPEG(image.bitmap(), compressionQuality);
+    auto data = platform::ImageCodec::encodeJPEG(image.bitmap(), compressionQuality);
     if (data.empty()) return std::nullopt;
     return data;
 }
 
 std::optional<std::vector<std::uint8_t>> UIImagePNGRepresentation(const UIImage& image) {
     if (image.isEmpty()) return std::nullopt;
-    auto data = ImageCodec::encodePNG(image.bitmap());
+    auto data = platform::ImageCodec::encodePNG(image.bitmap());
     if (data.empty()) return std::nullopt;
     return data;
 }

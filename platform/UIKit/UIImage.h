@@ -18,9 +18,9 @@ class UIImage final : public NSObject {
     NS_RUNTIME_NAME("UIImage")
 
     // An empty image: no pixels, size zero.
-    UIImage() : bitmap_(std::make_shared<const Bitmap>()) {}
-    explicit UIImage(Bitmap bitmap, CGFloat scale = 1, std::optional<std::string> name = std::nullopt)
-        : bitmap_(std::make_shared<const Bitmap>(std::move(bitmap))), scale_(scale), name_(std::move(name)) {}
+    UIImage() : bitmap_(std::make_shared<const platform::Bitmap>()) {}
+    explicit UIImage(platform::Bitmap bitmap, CGFloat scale = 1, std::optional<std::string> name = std::nullopt)
+        : bitmap_(std::make_shared<const platform::Bitmap>(std::move(bitmap))), scale_(scale), name_(std::move(name)) {}
 
     template <class... Args>
     static std::shared_ptr<UIImage> make(Args&&... args) {
@@ -36,12 +36,12 @@ class UIImage final : public NSObject {
     // Size in points: pixels divided by the scale.
     CGSize size() const { return {bitmap_->width / scale_, bitmap_->height / scale_}; }
     CGFloat scale() const { return scale_; }
-    const Bitmap& bitmap() const { return *bitmap_; }
+    const platform::Bitmap& bitmap() const { return *bitmap_; }
     const std::optional<std::string>& name() const { return name_; }
     bool isEmpty() const { return bitmap_->empty(); }
 
 private:
-    std::shared_ptr<const Bitmap> bitmap_;
+    std::shared_ptr<const platform::Bitmap> bitmap_;
     CGFloat scale_ = 1;
     std::optional<std::string> name_;
 };

@@ -23,7 +23,7 @@ void UILabel::setAttributedText(std::optional<NSAttributedString> text) {
 CGSize UILabel::intrinsicContentSize() const {
     if (!text_ || text_->empty()) return {0, 0};
     const auto lines = numberOfLines_ > 0 ? static_cast<std::size_t>(numberOfLines_) : 0;
-    return TextMeasure::size(*text_, font_, numberOfLines_ == 1 ? 0 : bounds().width(), lines);
+    return platform::TextMeasure::size(*text_, font_, numberOfLines_ == 1 ? 0 : bounds().width(), lines);
 }
 
 void UILabel::invalidate() {

@@ -12,18 +12,18 @@
 class UINib final : public NSObject {
     NS_RUNTIME_NAME("UINib")
 
-    using Builder = std::function<std::vector<std::shared_ptr<UIResponder>>(InterfaceBuilder&)>;
+    using Builder = std::function<std::vector<std::shared_ptr<UIResponder>>(platform::InterfaceBuilder&)>;
 
     UINib(std::string name, Builder builder) : name_(std::move(name)), builder_(std::move(builder)) {}
 
     static void registerNib(const std::string& name, Builder builder);
     // A nib whose one top-level object is a T made by its default constructor and set up by `body`.
     template <class T>
-    static void registerNib(const std::string& name, std::function<void(T&, InterfaceBuilder&)> body) {
+    static void registerNib(const std::string& name, std::function<void(T&, platform::InterfaceBuilder&)> body) {
         registerNib(name, topLevel<T>(std::move(body)));
     }
     template <class T>
-    static std::shared_ptr<UINib> make(std::string name, std::function<void(T&, InterfaceBuilder&)> body) {
+    static std::shared_ptr<UINib> make(std::string name, std::function<void(T&, platform::InterfaceBuilder&)> body) {
         return std::make_shared<UINib>(std::move(name), topLevel<T>(std::move(body)));
     }
 
@@ -35,8 +35,8 @@ class UINib final : public NSObject {
 
 private:
     template <class T>
-    static Builder topLevel(std::function<void(T&, InterfaceBuilder&)> body) {
-        return [body = std::move(body)](InterfaceBuilder& builder) {
+    static Builder topLevel(std::function<void(T&, platform::InterfaceBuilder&)> body) {
+        return [body = std::move(body)](platform::InterfaceBuilder& builder) {
             auto object = builder.make<T>();
             if (body) body(*object, builder);
             return std::vector<std::shared_ptr<UIResponder>>{object};

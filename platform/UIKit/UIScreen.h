@@ -6,6 +6,8 @@
 #include "UIKit/UIGeometry.h"
 #include "UIKit/UITraitCollection.h"
 
+namespace platform {
+
 // The device profile the headless screen stands for, chosen by the setting "device":
 //   "phone" (default)  390 x 844 points at scale 3, safe area 47 top and 34 bottom
 //   "phone-667"        375 x 667 points at scale 2, safe area 20 top
@@ -24,6 +26,8 @@ struct DeviceProfile {
     static DeviceProfile current();
 };
 
+}  // namespace platform
+
 class UIScreen {
 public:
     // The screen of the current device profile (read from the setting on every call, so tests can switch it).
@@ -31,9 +35,9 @@ public:
 
     CGRect bounds() const { return {0, 0, profile_.size.width, profile_.size.height}; }
     CGFloat scale() const { return profile_.scale; }
-    const DeviceProfile& profile() const { return profile_; }
+    const platform::DeviceProfile& profile() const { return profile_; }
 
 private:
-    explicit UIScreen(DeviceProfile profile) : profile_(std::move(profile)) {}
-    DeviceProfile profile_;
+    explicit UIScreen(platform::DeviceProfile profile) : profile_(std::move(profile)) {}
+    platform::DeviceProfile profile_;
 };

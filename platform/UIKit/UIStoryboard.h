@@ -40,7 +40,7 @@ class UIStoryboard final : public NSObject {
     // loader the view is a plain one. The controller receives awakeFromNib when it is made.
     template <class T>
     static void registerScene(const std::string& storyboard, const std::string& identifier,
-                              std::function<std::shared_ptr<UIView>(T&, InterfaceBuilder&)> loader = nullptr,
+                              std::function<std::shared_ptr<UIView>(T&, platform::InterfaceBuilder&)> loader = nullptr,
                               bool isInitial = false) {
         registerScene(
             storyboard, identifier,
@@ -48,7 +48,7 @@ class UIStoryboard final : public NSObject {
                 auto controller = std::make_shared<T>();
                 UIViewController::InterfaceFileLoader erased;
                 if (loader) {
-                    erased = [loader](UIViewController& self, InterfaceBuilder& builder) {
+                    erased = [loader](UIViewController& self, platform::InterfaceBuilder& builder) {
                         return loader(static_cast<T&>(self), builder);
                     };
                 }

@@ -26,7 +26,7 @@ void UITextView::updateContentSize() {
     const UIFont font = font_.value_or(UIFont::systemFont(12));
     const CGFloat width = bounds().width() - textContainerInset_.left - textContainerInset_.right -
                           2 * lineFragmentPadding;
-    const auto lines = TextMeasure::lineCount(text_, font, std::max<CGFloat>(width, 1));
+    const auto lines = platform::TextMeasure::lineCount(text_, font, std::max<CGFloat>(width, 1));
     setContentSize({bounds().width(),
                     static_cast<CGFloat>(lines) * font.lineHeight() + textContainerInset_.top +
                         textContainerInset_.bottom});
@@ -60,8 +60,8 @@ void UITextView::didResignFirstResponder() {
 
 void UITextView::replaceEnd(std::size_t removedBytes, const std::string& inserted) {
     const std::size_t start = text_.size() - removedBytes;
-    const NSRange range{TextMeasure::characterCount(std::string_view(text_).substr(0, start)),
-                        TextMeasure::characterCount(std::string_view(text_).substr(start))};
+    const NSRange range{platform::TextMeasure::characterCount(std::string_view(text_).substr(0, start)),
+                        platform::TextMeasure::characterCount(std::string_view(text_).substr(start))};
     if (const auto delegate = this->delegate(); delegate && !delegate->shouldChangeTextIn(*this, range, inserted)) {
         return;
     }

@@ -37,7 +37,7 @@ void UIViewController::loadView() {
         setView(UIView::make(UIScreen::main().bounds()));
         return;
     }
-    InterfaceBuilder builder;
+    platform::InterfaceBuilder builder;
     auto view = interfaceFileLoader_(*this, builder);
     if (!view) view = UIView::make();
     if (view->frame().isEmpty()) view->setFrame(UIScreen::main().bounds());
@@ -190,14 +190,14 @@ void UIViewController::present(const std::shared_ptr<UIViewController>& controll
     const auto presenter = presentationRoot();
     const auto window = presenter->isViewLoaded() ? presenter->view_->window() : nullptr;
     if (presenter->presented_) {
-        Console::warning("Attempt to present " + NSStringFromClass(*controller) + " on " +
-                         NSStringFromClass(*presenter) + " which is already presenting " +
-                         NSStringFromClass(*presenter->presented_));
+        platform::Console::warning("Attempt to present " + NSStringFromClass(*controller) + " on " +
+                                   NSStringFromClass(*presenter) + " which is already presenting " +
+                                   NSStringFromClass(*presenter->presented_));
         return;
     }
     if (!window) {
-        Console::warning("Attempt to present " + NSStringFromClass(*controller) + " on " +
-                         NSStringFromClass(*presenter) + " whose view is not in the window hierarchy");
+        platform::Console::warning("Attempt to present " + NSStringFromClass(*controller) + " on " +
+                                   NSStringFromClass(*presenter) + " whose view is not in the window hierarchy");
         return;
     }
     if (controller->parent() || controller->presentingViewController() || controller.get() == presenter.get()) {

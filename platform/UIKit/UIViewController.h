@@ -10,7 +10,9 @@
 #include "UIKit/UITraitCollection.h"
 #include "UIKit/UIView.h"
 
+namespace platform {
 class InterfaceBuilder;
+}
 class UINavigationController;
 class UIStoryboard;
 class UIStoryboardSegue;
@@ -75,7 +77,7 @@ class UIViewController : public UIResponder {
     // Storyboards.
     std::shared_ptr<UIStoryboard> storyboard() const { return storyboard_; }
     virtual void prepare(const UIStoryboardSegue& segue, const std::shared_ptr<NSObject>& sender);
-    using InterfaceFileLoader = std::function<std::shared_ptr<UIView>(UIViewController&, InterfaceBuilder&)>;
+    using InterfaceFileLoader = std::function<std::shared_ptr<UIView>(UIViewController&, platform::InterfaceBuilder&)>;
     // Set by the storyboard that makes the controller: builds its view when the view is first needed.
     void setInterfaceFile(std::shared_ptr<UIStoryboard> storyboard, InterfaceFileLoader loader);
 

@@ -92,7 +92,7 @@ void AppDelegateManager::didRegisterForRemoteNotificationsWithDeviceToken(
 }
 
 void AppDelegateManager::didFailToRegisterForRemoteNotificationsWithError(UIApplication& application,
-                                                                          const Error& error) {
+                                                                          const platform::Error& error) {
     forEachService([&](AppDelegateService& service) {
         service.didFailToRegisterForRemoteNotificationsWithError(application, error);
     });
@@ -137,7 +137,7 @@ bool AppDelegateManager::willContinueUserActivityWithType(UIApplication& applica
 
 void AppDelegateManager::didFailToContinueUserActivityWithType(UIApplication& application,
                                                                const std::string& userActivityType,
-                                                               const Error& error) {
+                                                               const platform::Error& error) {
     forEachService([&](AppDelegateService& service) {
         service.didFailToContinueUserActivityWithType(application, userActivityType, error);
     });

@@ -40,7 +40,8 @@ public:
     void didChangeStatusBarOrientation(UIApplication& application, UIInterfaceOrientation oldOrientation) override;
     void didRegisterForRemoteNotificationsWithDeviceToken(UIApplication& application,
                                                           const std::vector<std::uint8_t>& deviceToken) override;
-    void didFailToRegisterForRemoteNotificationsWithError(UIApplication& application, const Error& error) override;
+    void didFailToRegisterForRemoteNotificationsWithError(UIApplication& application,
+                                                          const platform::Error& error) override;
     void applicationShouldRequestHealthAuthorization(UIApplication& application) override;
     void applicationDidEnterBackground(UIApplication& application) override;
     void applicationWillEnterForeground(UIApplication& application) override;
@@ -50,7 +51,7 @@ public:
                                              const std::string& extensionPointIdentifier) override;
     bool willContinueUserActivityWithType(UIApplication& application, const std::string& userActivityType) override;
     void didFailToContinueUserActivityWithType(UIApplication& application, const std::string& userActivityType,
-                                               const Error& error) override;
+                                               const platform::Error& error) override;
     void didUpdateUserActivity(UIApplication& application, const NSUserActivity& userActivity) override;
 
 private:

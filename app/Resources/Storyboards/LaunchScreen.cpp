@@ -8,7 +8,7 @@ namespace {
 [[maybe_unused]] const bool registered = [] {
     UIStoryboard::registerScene<UIViewController>(
         std::string(R::storyboard::LaunchScreen::name), "LaunchScreen",
-        [](UIViewController&, InterfaceBuilder& builder) {
+        [](UIViewController&, platform::InterfaceBuilder& builder) {
             const auto bounds = UIScreen::main().bounds();
             auto view = builder.make<UIView>(bounds);
             view->setBackgroundColor(UIColor::white());

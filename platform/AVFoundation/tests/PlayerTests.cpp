@@ -15,14 +15,14 @@ URL media(const std::string& name) { return URL::fileURL(std::string(ORVELLE_TES
 // A player of the two-second clip on a stopped clock, with the end notifications of its item counted.
 class PlayerTest : public ::testing::Test {
 protected:
-    std::shared_ptr<ManualClock> clock = ManualClock::install();
+    std::shared_ptr<platform::ManualClock> clock = platform::ManualClock::install();
     std::shared_ptr<AVPlayer> player = std::make_shared<AVPlayer>(media("twoSeconds.mp4"));
     int ends = 0;
     bool endedOnMainThread = false;
     NotificationCenter::ObserverToken observer = NotificationCenter::defaultCenter().addObserver(
         AVPlayerItemDidPlayToEndTimeNotification, player->currentItem().get(), nullptr, [this](const Notification&) {
             ++ends;
-            endedOnMainThread = Thread::isMainThread();
+            endedOnMainThread = platform::Thread::isMainThread();
         });
 
     ~PlayerTest() override { NotificationCenter::defaultCenter().removeObserver(observer); }
@@ -116,7 +116,7 @@ TEST_F(PlayerTest, aPlayerLetGoOfWhilePlayingPostsNothing) {
 }
 
 TEST(AVPlayer, aFailedItemNeverMovesNorEnds) {
-    const auto clock = ManualClock::install();
+    const auto clock = platform::ManualClock::install();
     const auto player = std::make_shared<AVPlayer>(media("noSuchVideo.mp4"));
     int ends = 0;
     const auto observer = NotificationCenter::defaultCenter().addObserver(

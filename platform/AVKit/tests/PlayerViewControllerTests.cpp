@@ -12,11 +12,11 @@ URL media(const std::string& name) { return URL::fileURL(std::string(ORVELLE_TES
 
 class PlayerViewControllerTest : public ::testing::Test {
 protected:
-    std::shared_ptr<ManualClock> clock = ManualClock::install();
+    std::shared_ptr<platform::ManualClock> clock = platform::ManualClock::install();
     std::shared_ptr<UIWindow> window = std::make_shared<UIWindow>();
     std::shared_ptr<UIViewController> screen = std::make_shared<UIViewController>();
     std::shared_ptr<AVPlayerViewController> playerController = std::make_shared<AVPlayerViewController>();
-    AutomationDriver driver;
+    platform::AutomationDriver driver;
 
     void SetUp() override {
         window->setRootViewController(screen);

@@ -28,26 +28,26 @@ TEST_F(TrackingTests, theDriverAnswersThePromptOnceAndTheAnswerIsKept) {
         platform::detail::setTrackingAuthorizationStatus(Status::notDetermined);
         Awaited<Status> answered;
         ATTrackingManager::requestTrackingAuthorization(answered.callback());
-        MainRunLoop::drain();
-        ASSERT_EQ(SystemPrompts::pending().size(), 1u);
-        EXPECT_EQ(SystemPrompts::pending()[0].kind, "tracking");
+        platform::MainRunLoop::drain();
+        ASSERT_EQ(platform::SystemPrompts::pending().size(), 1u);
+        EXPECT_EQ(platform::SystemPrompts::pending()[0].kind, "tracking");
         EXPECT_FALSE(answered.arrived());
 
-        AutomationDriver().answerPrompt("tracking", choice);
+        platform::AutomationDriver().answerPrompt("tracking", choice);
         EXPECT_EQ(answered.wait(), status);
         EXPECT_FALSE(answered.ranOnMainThread());
         EXPECT_EQ(ATTrackingManager::trackingAuthorizationStatus(), status);
         EXPECT_EQ(request(), status);
-        EXPECT_TRUE(SystemPrompts::pending().empty());
+        EXPECT_TRUE(platform::SystemPrompts::pending().empty());
     }
 }
 
 TEST_F(TrackingTests, theSettingAnswersAtOnceAndRestrictedComesFromTheSettingsPage) {
-    Settings::shared().override("prompt-tracking", "allow");
+    platform::Settings::shared().override("prompt-tracking", "allow");
     EXPECT_EQ(request(), Status::authorized);
-    Settings::shared().removeOverride("prompt-tracking");
+    platform::Settings::shared().removeOverride("prompt-tracking");
 
     platform::detail::setTrackingAuthorizationStatus(Status::restricted);
     EXPECT_EQ(request(), Status::restricted);
-    EXPECT_TRUE(SystemPrompts::pending().empty());
+    EXPECT_TRUE(platform::SystemPrompts::pending().empty());
 }

@@ -55,17 +55,17 @@ class ScreenController : public UIViewController {
 
 class DriverTests : public ::testing::Test {
 protected:
-    std::shared_ptr<ManualClock> clock = ManualClock::install();
+    std::shared_ptr<platform::ManualClock> clock = platform::ManualClock::install();
     std::shared_ptr<UIWindow> window = std::make_shared<UIWindow>();
     std::shared_ptr<ScreenController> screen = std::make_shared<ScreenController>();
-    AutomationDriver driver;
+    platform::AutomationDriver driver;
 
     void SetUp() override {
         window->setRootViewController(UINavigationController::make(screen));
         window->makeKeyAndVisible();
     }
     static std::string failureOf(const std::function<void()>& command) {
-        return test_support::failureOf<AutomationError>(command);
+        return test_support::failureOf<platform::AutomationError>(command);
     }
 };
 }  // namespace
@@ -115,7 +115,7 @@ TEST_F(DriverTests, swipesBackAndAnswersAlertsAndPrompts) {
     navigation->pushViewController(std::make_shared<UIViewController>(), true);
     driver.swipeBack();
     EXPECT_EQ(navigation->viewControllers().size(), 1u);
-    EXPECT_THROW(driver.swipeBack(), AutomationError);
+    EXPECT_THROW(driver.swipeBack(), platform::AutomationError);
 
     std::vector<std::string> answers;
     const auto alert = UIAlertController::make("Saving failed", "Allow access", UIAlertController::Style::alert);
@@ -128,18 +128,18 @@ TEST_F(DriverTests, swipesBackAndAnswersAlertsAndPrompts) {
     driver.tapAlertAction("Settings");
     EXPECT_FALSE(screen->presentedViewController());
 
-    SystemPrompts::ask("photos", "Allow access to your photos?", {"allow", "deny"},
-                       [&](const std::string& choice) { answers.push_back(choice); });
+    platform::SystemPrompts::ask("photos", "Allow access to your photos?", {"allow", "deny"},
+                                 [&](const std::string& choice) { answers.push_back(choice); });
     EXPECT_NE(driver.dumpText().find("prompt photos \"Allow access to your photos?\" [allow | deny]"), std::string::npos);
-    EXPECT_THROW(driver.answerPrompt("photos", "maybe"), AutomationError);
+    EXPECT_THROW(driver.answerPrompt("photos", "maybe"), platform::AutomationError);
     driver.answerPrompt("photos", "deny");
     EXPECT_EQ(answers, (std::vector<std::string>{"settings", "deny"}));
 
-    Settings::shared().override("prompt-tracking", "allow");
-    SystemPrompts::ask("tracking", "Allow tracking?", {"allow", "deny"},
-                       [&](const std::string& choice) { answers.push_back("tracking " + choice); });
+    platform::Settings::shared().override("prompt-tracking", "allow");
+    platform::SystemPrompts::ask("tracking", "Allow tracking?", {"allow", "deny"},
+                                 [&](const std::string& choice) { answers.push_back("tracking " + choice); });
     driver.settle();
-    Settings::shared().removeOverride("prompt-tracking");
+    platform::Settings::shared().removeOverride("prompt-tracking");
     EXPECT_EQ(answers.back(), "tracking allow");
 }
 

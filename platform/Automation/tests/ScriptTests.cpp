@@ -46,10 +46,10 @@ std::filesystem::path writeScript(const std::filesystem::path& path, const std::
 }  // namespace
 
 TEST(ScriptTests, runsCommandsLineByLineAndStopsAtTheFirstFailure) {
-    ManualClock::install();
+    platform::ManualClock::install();
     CountdownDelegate delegate;
     delegate.didFinishLaunchingWithOptions(UIApplication::shared(), std::nullopt);
-    AutomationDriver driver;
+    platform::AutomationDriver driver;
     std::istringstream script(
         "# the countdown\n"
         "tap start\n"
@@ -60,12 +60,12 @@ TEST(ScriptTests, runsCommandsLineByLineAndStopsAtTheFirstFailure) {
         "tap nothing\n"
         "dump\n");
     std::ostringstream out, errors;
-    EXPECT_EQ(AutomationScript::run(script, driver, out, errors), 1);
+    EXPECT_EQ(platform::AutomationScript::run(script, driver, out, errors), 1);
     EXPECT_NE(out.str().find("UILabel #done (20 200 200 20) \"Ready\" hidden alpha=0.5"), std::string::npos);
     EXPECT_EQ(errors.str(), "script line 7: No view matches 'nothing'\n");
 
     std::istringstream unknown("jump start\n");
-    EXPECT_EQ(AutomationScript::run(unknown, driver, out, errors), 1);
+    EXPECT_EQ(platform::AutomationScript::run(unknown, driver, out, errors), 1);
     EXPECT_NE(errors.str().find("script line 1: Unknown command 'jump'"), std::string::npos);
 }
 

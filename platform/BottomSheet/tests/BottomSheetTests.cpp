@@ -48,11 +48,11 @@ class SheetController : public UIViewController, public BottomSheetPresentable {
 
 class BottomSheetTest : public ::testing::Test {
 protected:
-    std::shared_ptr<ManualClock> clock = ManualClock::install();
+    std::shared_ptr<platform::ManualClock> clock = platform::ManualClock::install();
     std::shared_ptr<UIWindow> window = std::make_shared<UIWindow>();
     std::shared_ptr<UIViewController> screen = std::make_shared<UIViewController>();
     std::shared_ptr<SheetController> sheet = std::make_shared<SheetController>();
-    AutomationDriver driver;
+    platform::AutomationDriver driver;
     int screenTaps = 0;
 
     void SetUp() override {

@@ -10,17 +10,17 @@ struct StatusError {
 }  // namespace
 
 TEST(Error, keepsItsKindAndDescription) {
-    const Error error = StatusError{404};
+    const platform::Error error = StatusError{404};
     ASSERT_TRUE(error.is<StatusError>());
     EXPECT_EQ(error.as<StatusError>()->code, 404);
-    EXPECT_FALSE(error.is<GenericError>());
+    EXPECT_FALSE(error.is<platform::GenericError>());
     EXPECT_EQ(error.description(), "status 404");
 }
 
 TEST(Error, canBeThrownAndCaughtAsItself) {
     try {
-        throw Error(GenericError{"broken"});
-    } catch (const Error& error) {
+        throw platform::Error(platform::GenericError{"broken"});
+    } catch (const platform::Error& error) {
         EXPECT_EQ(error.description(), "broken");
     }
 }

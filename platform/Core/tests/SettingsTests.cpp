@@ -5,11 +5,11 @@
 #include "Core/Settings.h"
 
 namespace {
-constexpr Setting serverDomain{"server-domain", "example.invalid"};
+constexpr platform::Setting serverDomain{"server-domain", "example.invalid"};
 }
 
 TEST(Settings, overrideBeatsFlagWhichBeatsEnvironmentWhichBeatsDefault) {
-    Settings settings;
+    platform::Settings settings;
     EXPECT_EQ(settings.value(serverDomain), "example.invalid");
     ::setenv("ORVELLE_SERVER_DOMAIN", "from-environment", 1);
     EXPECT_EQ(settings.value(serverDomain), "from-environment");
@@ -24,12 +24,12 @@ TEST(Settings, overrideBeatsFlagWhichBeatsEnvironmentWhichBeatsDefault) {
 }
 
 TEST(Settings, flagsTakeTheirValueFromTheNextArgumentToo) {
-    Settings settings;
+    platform::Settings settings;
     const char* arguments[] = {"app", "--script", "walk.txt", "--dangling"};
     EXPECT_EQ(settings.parseArguments(4, arguments), std::vector<std::string>{"--dangling"});
     EXPECT_EQ(settings.explicitValue("script"), "walk.txt");
 }
 
 TEST(Settings, environmentNamesAreUpperCaseWithUnderscores) {
-    EXPECT_EQ(Settings::environmentName("search.host-name"), "ORVELLE_SEARCH_HOST_NAME");
+    EXPECT_EQ(platform::Settings::environmentName("search.host-name"), "ORVELLE_SEARCH_HOST_NAME");
 }

@@ -21,10 +21,10 @@ TEST(DispatchGroup, notifiesOnTheMainQueueOnceAllParallelWorkHasLeft) {
         });
     }
     group.notify(DispatchQueue::main(), [&] {
-        notifiedOnMain = Thread::isMainThread();
+        notifiedOnMain = platform::Thread::isMainThread();
         doneWhenNotified = done;
     });
-    ASSERT_TRUE(MainRunLoop::runUntil([&] { return doneWhenNotified >= 0; }));
+    ASSERT_TRUE(platform::MainRunLoop::runUntil([&] { return doneWhenNotified >= 0; }));
     EXPECT_EQ(doneWhenNotified, 10);
     EXPECT_TRUE(notifiedOnMain);
 }
@@ -33,12 +33,12 @@ TEST(DispatchGroup, notifyOnAnIdleGroupRunsAtOnce) {
     DispatchGroup group;
     bool ran = false;
     group.notify(DispatchQueue::main(), [&] { ran = true; });
-    MainRunLoop::drain();
+    platform::MainRunLoop::drain();
     EXPECT_TRUE(ran);
 }
 
 TEST(DispatchGroup, waitWithADeadlineGivesUpWhenTheClockPassesIt) {
-    auto clock = ManualClock::install();
+    auto clock = platform::ManualClock::install();
     DispatchGroup group;
     group.enter();
     std::atomic<int> result = -1;

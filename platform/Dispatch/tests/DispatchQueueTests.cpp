@@ -16,20 +16,20 @@ TEST(MainQueue, runsWorkInSubmissionOrderOnTheMainThread) {
     std::thread poster([&] {
         for (int value = 0; value < 100; ++value) {
             DispatchQueue::main().async([&, value] {
-                allOnMain = allOnMain && Thread::isMainThread();
+                allOnMain = allOnMain && platform::Thread::isMainThread();
                 order.push_back(value);
             });
         }
     });
     poster.join();
-    ASSERT_TRUE(MainRunLoop::runUntil([&] { return order.size() == 100; }));
+    ASSERT_TRUE(platform::MainRunLoop::runUntil([&] { return order.size() == 100; }));
     for (int value = 0; value < 100; ++value) EXPECT_EQ(order[static_cast<std::size_t>(value)], value);
     EXPECT_TRUE(allOnMain);
 }
 
 TEST(MainQueue, runReturnsWhenStoppedFromAnotherThread) {
-    std::thread stopper([] { DispatchQueue::main().async([] { MainRunLoop::stop(); }); });
-    MainRunLoop::run();
+    std::thread stopper([] { DispatchQueue::main().async([] { platform::MainRunLoop::stop(); }); });
+    platform::MainRunLoop::run();
     stopper.join();
 }
 
@@ -41,23 +41,23 @@ TEST(GlobalQueues, runWorkOffTheMainThreadAndInParallel) {
     std::atomic<int> finished = 0;
     for (int index = 0; index < items; ++index) {
         DispatchQueue::global(index % 2 ? QualityOfService::background : QualityOfService::userInitiated).async([&] {
-            if (!Thread::isMainThread()) ++offMain;
+            if (!platform::Thread::isMainThread()) ++offMain;
             ++started;
             while (started < items) std::this_thread::yield();
             ++finished;
         });
     }
-    ASSERT_TRUE(MainRunLoop::runUntil([&] { return finished == items; }));
+    ASSERT_TRUE(platform::MainRunLoop::runUntil([&] { return finished == items; }));
     EXPECT_EQ(offMain, items);
 }
 
 TEST(GlobalQueues, delayedWorkWaitsForTheClock) {
-    auto clock = ManualClock::install();
+    auto clock = platform::ManualClock::install();
     std::atomic<bool> ran = false;
     DispatchQueue::global(QualityOfService::background).asyncAfter(DispatchTime::now() + 1.0, [&] { ran = true; });
-    EXPECT_FALSE(MainRunLoop::runUntil([&] { return ran.load(); }, std::chrono::milliseconds(20)));
+    EXPECT_FALSE(platform::MainRunLoop::runUntil([&] { return ran.load(); }, std::chrono::milliseconds(20)));
     clock->advance(1.0);
-    EXPECT_TRUE(MainRunLoop::runUntil([&] { return ran.load(); }));
+    EXPECT_TRUE(platform::MainRunLoop::runUntil([&] { return ran.load(); }));
 }
 
 TEST(SerialQueue, runsOneItemAtATimeInOrder) {
@@ -76,7 +76,7 @@ TEST(SerialQueue, runsOneItemAtATimeInOrder) {
             --running;
         });
     }
-    ASSERT_TRUE(MainRunLoop::runUntil([&] {
+    ASSERT_TRUE(platform::MainRunLoop::runUntil([&] {
         std::lock_guard lock(mutex);
         return order.size() == 50;
     }));
@@ -85,9 +85,9 @@ TEST(SerialQueue, runsOneItemAtATimeInOrder) {
 }
 
 TEST(SerialQueue, delayedWorkRunsEvenWhenTheQueueWasReleased) {
-    auto clock = ManualClock::install();
+    auto clock = platform::ManualClock::install();
     std::atomic<bool> ran = false;
     DispatchQueue::makeSerial("test.released")->asyncAfter(DispatchTime::now() + 1.0, [&] { ran = true; });
     clock->advance(1.0);
-    EXPECT_TRUE(MainRunLoop::runUntil([&] { return ran.load(); }));
+    EXPECT_TRUE(platform::MainRunLoop::runUntil([&] { return ran.load(); }));
 }

@@ -8,7 +8,7 @@
 
 TEST(Lazy, makesItsValueOnceWhenFirstUsedFromManyThreads) {
     std::atomic<int> made = 0;
-    Lazy<int> value([&] {
+    platform::Lazy<int> value([&] {
         ++made;
         return 42;
     });

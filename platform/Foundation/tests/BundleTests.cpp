@@ -104,7 +104,7 @@ TEST_F(BundleTest, findsResourcesByExactNameAndExtension) {
 TEST_F(BundleTest, mainIsOneObjectForTheResourceFolderOfTheSetting) {
     EXPECT_EQ(&Bundle::main(), &Bundle::main());
     EXPECT_EQ(Bundle::main().resourcePath(), resourcesFolder());
-    Settings::shared().removeOverride("resources-dir");
+    platform::Settings::shared().removeOverride("resources-dir");
     EXPECT_EQ(Bundle::main().resourcePath(),
               std::filesystem::read_symlink("/proc/self/exe").parent_path() / "Resources");
 }

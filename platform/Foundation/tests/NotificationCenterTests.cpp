@@ -34,7 +34,7 @@ TEST(NotificationCenter, anObserverWithAQueueRunsThere) {
     std::vector<std::string> received;
     bool onMain = false;
     center.addObserver(didPlayToEnd, nullptr, &DispatchQueue::main(), [&](const Notification& notification) {
-        onMain = Thread::isMainThread();
+        onMain = platform::Thread::isMainThread();
         received.push_back(std::any_cast<std::string>(notification.userInfo.at("item")));
     });
     std::thread poster([&] {
@@ -43,7 +43,7 @@ TEST(NotificationCenter, anObserverWithAQueueRunsThere) {
     });
     poster.join();
     EXPECT_TRUE(received.empty());
-    ASSERT_TRUE(MainRunLoop::runUntil([&] { return received.size() == 2; }));
+    ASSERT_TRUE(platform::MainRunLoop::runUntil([&] { return received.size() == 2; }));
     EXPECT_EQ(received, (std::vector<std::string>{"first", "second"}));
     EXPECT_TRUE(onMain);
 }
@@ -75,7 +75,7 @@ TEST(NotificationCenter, aRemovedObserverGetsNothingNotEvenADeliveryAlreadyQueue
     center.removeObserver(directToken);
     center.removeObserver(directToken);
     center.post(didPlayToEnd);
-    MainRunLoop::drain();
+    platform::MainRunLoop::drain();
     EXPECT_EQ(direct, 1);
     EXPECT_EQ(queued, 0);
 }

@@ -45,7 +45,7 @@ TEST(Locale, hasTheNumberSymbolsOfItsLanguage) {
 TEST(StringFormat, formatsNumbersWithTheSymbolsOfTheLocale) {
     struct Case {
         std::string format;
-        std::vector<FormatArgument> arguments;
+        std::vector<platform::FormatArgument> arguments;
         std::string english;
         std::string german;
     };

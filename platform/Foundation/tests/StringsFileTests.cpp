@@ -3,13 +3,13 @@
 #include "Foundation/StringsFile.h"
 
 TEST(StringsFile, readsEntriesBetweenCommentsAndWhiteSpace) {
-    const auto table = parseStringsFile(
+    const auto table = platform::parseStringsFile(
         "\xEF\xBB\xBF/* Order list */\n"
         "\"main.cell.avatars.count.title\" = \"%d avatars\";\n"
         "// a line comment with \"quotes\" = \"and an equals sign\";\n"
         "\"upload.photos.title\"=\"Upload\"  ;/* after */\"empty\" = \"\";\r\n"
         "\"main.cell.avatars.count.title\" = \"%d avatars, once more\";\n");
-    const StringsTable expected{
+    const platform::StringsTable expected{
         {"main.cell.avatars.count.title", "%d avatars, once more"},
         {"upload.photos.title", "Upload"},
         {"empty", ""},
@@ -18,19 +18,19 @@ TEST(StringsFile, readsEntriesBetweenCommentsAndWhiteSpace) {
 }
 
 TEST(StringsFile, decodesEscapes) {
-    const auto table = parseStringsFile(R"("quote" = "say \"hi\"";)"
-                                        R"("backslash" = "a\\b";)"
-                                        R"("lines" = "one\ntwo\tthree";)"
-                                        R"("unicode" = "\U00e9\U20AC";)"
-                                        R"("pair" = "\UD83D\UDE00";)"
-                                        R"("raw" = "Grüße";)");
+    const auto table = platform::parseStringsFile(R"("quote" = "say \"hi\"";)"
+                                                  R"("backslash" = "a\\b";)"
+                                                  R"("lines" = "one\ntwo\tthree";)"
+                                                  R"("unicode" = "\U00e9\U20AC";)"
+                                                  R"("pair" = "\UD83D\UDE00";)"
+                                                  R"("raw" = "Grüße";)");
     EXPECT_EQ(table.at("quote"), "say \"hi\"");
     EXPECT_EQ(table.at("backslash"), "a\\b");
     EXPECT_EQ(table.at("lines"), "one\ntwo\tthree");
     EXPECT_EQ(table.at("unicode"), "é€");
     EXPECT_EQ(table.at("pair"), "\xF0\x9F\x98\x80");
     EXPECT_EQ(table.at("raw"), "Grüße");
-    EXPECT_TRUE(parseStringsFile("  /* nothing */ \n // at all").empty());
+    EXPECT_TRUE(platform::parseStringsFile("  /* nothing */ \n // at all").empty());
 }
 
 TEST(StringsFile, reportsWhatIsWrongAndWhere) {
@@ -54,9 +54,9 @@ TEST(StringsFile, reportsWhatIsWrongAndWhere) {
     for (const auto& [text, line, problem] : cases) {
         SCOPED_TRACE(text);
         try {
-            parseStringsFile(text);
+            platform::parseStringsFile(text);
             ADD_FAILURE() << "parsed";
-        } catch (const StringsFileError& error) {
+        } catch (const platform::StringsFileError& error) {
             EXPECT_EQ(error.line, line);
             EXPECT_EQ(error.what(), "line " + std::to_string(line) + ": " + problem);
         }

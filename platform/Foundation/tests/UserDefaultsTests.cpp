@@ -207,7 +207,7 @@ TEST_F(UserDefaultsTest, aWriterKilledInTheMiddleOfAWriteLeavesTheOldOrTheNewFil
 TEST_F(UserDefaultsTest, standardKeepsItsFileInTheConfigFolderAndIsOneObject) {
     auto& standard = UserDefaults::standard();
     EXPECT_EQ(&standard, &UserDefaults::standard());
-    EXPECT_EQ(standard.file(), DataFolders::config() / "UserDefaults.json");
+    EXPECT_EQ(standard.file(), platform::DataFolders::config() / "UserDefaults.json");
     EXPECT_EQ(standard.file(), file());
     standard.set(true, "onboardingWasShown");
     EXPECT_EQ(UserDefaults(file()).value<bool>("onboardingWasShown"), true);

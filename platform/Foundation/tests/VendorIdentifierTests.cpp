@@ -26,10 +26,10 @@ TEST_F(VendorIdentifierTest, isARandomVersion4UUIDMadeOnceAndKept) {
 }
 
 TEST_F(VendorIdentifierTest, isAbsentWhenTheSettingSaysNone) {
-    Settings::shared().override("vendor-identifier", "none");
+    platform::Settings::shared().override("vendor-identifier", "none");
     EXPECT_EQ(vendorIdentifier(), std::nullopt);
     EXPECT_FALSE(std::filesystem::exists(file()));
-    Settings::shared().removeOverride("vendor-identifier");
+    platform::Settings::shared().removeOverride("vendor-identifier");
 }
 
 TEST_F(VendorIdentifierTest, aDamagedFileIsKeptAsideAndReplaced) {

@@ -16,7 +16,8 @@
 namespace {
 
 std::shared_ptr<UIImage> solidImage(int width, int height, std::uint8_t shade, CGFloat scale = 1) {
-    Bitmap bitmap{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width * height * 4), shade)};
+    platform::Bitmap bitmap{width, height,
+                            std::vector<std::uint8_t>(static_cast<std::size_t>(width * height * 4), shade)};
     for (std::size_t alpha = 3; alpha < bitmap.rgba.size(); alpha += 4) bitmap.rgba[alpha] = 255;
     return UIImage::make(std::move(bitmap), scale);
 }
@@ -34,7 +35,7 @@ void overwrite(const std::filesystem::path& path, const std::string& contents) {
 
 class CacheTests : public testing::Test {
 protected:
-    void TearDown() override { Clock::setCurrent(previousClock); }
+    void TearDown() override { platform::Clock::setCurrent(previousClock); }
 
     std::optional<CachedImage> retrieve(RemoteImageCache& cache, const std::string& key,
                                         const std::string& identifier = {}) {
@@ -42,11 +43,11 @@ protected:
         bool onMainThread = false;
         std::optional<CachedImage> found;
         cache.imageForKey(key, identifier, [&](std::optional<CachedImage> image) {
-            onMainThread = Thread::isMainThread();
+            onMainThread = platform::Thread::isMainThread();
             found = std::move(image);
             done = true;
         });
-        EXPECT_TRUE(MainRunLoop::runUntil([&] { return done; }));
+        EXPECT_TRUE(platform::MainRunLoop::runUntil([&] { return done; }));
         EXPECT_TRUE(onMainThread);
         return found;
     }
@@ -55,11 +56,11 @@ protected:
                       const std::string& identifier) {
         bool stored = false;
         cache.store(std::move(image), std::nullopt, key, identifier, true, [&] { stored = true; });
-        ASSERT_TRUE(MainRunLoop::runUntil([&] { return stored; }));
+        ASSERT_TRUE(platform::MainRunLoop::runUntil([&] { return stored; }));
     }
 
-    std::shared_ptr<Clock> previousClock = Clock::current();
-    std::shared_ptr<ManualClock> clock = ManualClock::install();
+    std::shared_ptr<platform::Clock> previousClock = platform::Clock::current();
+    std::shared_ptr<platform::ManualClock> clock = platform::ManualClock::install();
     TemporaryFolder folder;
 };
 
@@ -121,7 +122,7 @@ TEST_F(CacheTests, anEntryIsKeyedByTextAndProcessingAndOutlivesItsCacheObject) {
     reopened->clearMemory();
     bool cleared = false;
     reopened->clearDisk([&] { cleared = true; });
-    ASSERT_TRUE(MainRunLoop::runUntil([&] { return cleared; }));
+    ASSERT_TRUE(platform::MainRunLoop::runUntil([&] { return cleared; }));
     EXPECT_FALSE(reopened->isCached(key, identifier));
     EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
 }
@@ -150,7 +151,7 @@ TEST_F(CacheTests, theDiskCacheDeletesTheLeastRecentlyUsedFilesPastItsSize) {
 }
 
 TEST_F(CacheTests, aDamagedDiskEntryIsDeletedAndReadsAsMissing) {
-    const auto png = ImageCodec::encodePNG(solidImage(8, 8, 200)->bitmap());
+    const auto png = platform::ImageCodec::encodePNG(solidImage(8, 8, 200)->bitmap());
     const std::pair<const char*, std::function<std::string(const std::string&)>> damages[] = {
         {"cut short", [](const std::string& whole) { return whole.substr(0, whole.size() - 1); }},
         {"longer than its header says", [](const std::string& whole) { return whole + "x"; }},
@@ -185,7 +186,7 @@ TEST(ImageProcessingTests, downsamplingAsksForTheViewsLongerSideInPixels) {
     EXPECT_NE(DownsamplingProcessing({120, 120}, 3).identifier(), DownsamplingProcessing({120, 120}, 2).identifier());
     EXPECT_NE(DownsamplingProcessing({120, 120}, 3).identifier(), DownsamplingProcessing({120, 90}, 3).identifier());
 
-    const auto png = ImageCodec::encodePNG(solidImage(64, 32, 10)->bitmap());
+    const auto png = platform::ImageCodec::encodePNG(solidImage(64, 32, 10)->bitmap());
     EXPECT_FALSE(DownsamplingProcessing({0, 0}, 3).process(png)) << "a view without a size gets no image";
 }
 

@@ -39,9 +39,9 @@ TEST_F(DataContentsTests, givesUpAfterAMinuteWithoutProgressOnTheCurrentClock) {
     ASSERT_TRUE(server.waitForRequests(standin::Endpoint::image, 1, std::chrono::seconds(10)));
     ASSERT_TRUE(clock->waitForPendingTimers(1, std::chrono::seconds(10)));
     clock->advance(59.5);
-    EXPECT_FALSE(MainRunLoop::runUntil([&] { return finished.load(); }, std::chrono::milliseconds(50)));
+    EXPECT_FALSE(platform::MainRunLoop::runUntil([&] { return finished.load(); }, std::chrono::milliseconds(50)));
     clock->advance(0.5);
-    EXPECT_TRUE(MainRunLoop::runUntil([&] { return finished.load(); }));
+    EXPECT_TRUE(platform::MainRunLoop::runUntil([&] { return finished.load(); }));
     waiting.join();
     EXPECT_FALSE(data);
 }

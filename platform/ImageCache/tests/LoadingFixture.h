@@ -27,7 +27,7 @@ protected:
     void SetUp() override { server.start(); }
     void TearDown() override {
         server.stop();
-        Clock::setCurrent(previousClock);
+        platform::Clock::setCurrent(previousClock);
     }
 
     // A generated picture of the stand-in: /img/NAME_WxH.jpg
@@ -45,7 +45,7 @@ protected:
 
     static ImageLoadCompletion recordInto(const std::shared_ptr<Outcome>& outcome) {
         return [outcome](const ImageLoadResult& result) {
-            outcome->onMainThread = Thread::isMainThread();
+            outcome->onMainThread = platform::Thread::isMainThread();
             outcome->result = result;
             ++outcome->calls;
         };
@@ -66,7 +66,7 @@ protected:
 
     // Runs the main queue until the load ends; false (and a failure) when it does not.
     static bool finished(const std::shared_ptr<Outcome>& outcome) {
-        EXPECT_TRUE(MainRunLoop::runUntil([&] { return outcome->done(); }));
+        EXPECT_TRUE(platform::MainRunLoop::runUntil([&] { return outcome->done(); }));
         EXPECT_TRUE(outcome->onMainThread);
         return outcome->done();
     }
@@ -95,8 +95,8 @@ protected:
         return UIImageView::make({0, 0, size.width, size.height});
     }
 
-    std::shared_ptr<Clock> previousClock = Clock::current();
-    std::shared_ptr<ManualClock> clock = ManualClock::install();
+    std::shared_ptr<platform::Clock> previousClock = platform::Clock::current();
+    std::shared_ptr<platform::ManualClock> clock = platform::ManualClock::install();
     standin::MakerStandin server;
     TemporaryFolder folder;
     std::shared_ptr<RemoteImageCache> cache = std::make_shared<RemoteImageCache>(folder.path());

@@ -34,7 +34,7 @@ TEST_F(LoadingTests, aDownsampledLoadFitsTheViewAndKeepsTheOriginalUnderTheURL) 
         EXPECT_EQ(original->image->bitmap().height, 900);
         found = true;
     });
-    EXPECT_TRUE(MainRunLoop::runUntil([&] { return found; }));
+    EXPECT_TRUE(platform::MainRunLoop::runUntil([&] { return found; }));
 }
 
 TEST_F(LoadingTests, loadsOfOneURLShareOneDownload) {
@@ -77,13 +77,13 @@ TEST_F(LoadingTests, aReusedViewOnlyEverShowsItsLatestImage) {
     const auto cancelled = load(cancelledView, imageURL("cancelled", 120, 80), options());
     RemoteImage::cancel(*cancelledView);
     EXPECT_EQ(errorOf(cancelled).kind, ImageLoadError::Kind::cancelled);
-    MainRunLoop::drain();
+    platform::MainRunLoop::drain();
     EXPECT_FALSE(cancelledView->image());
     EXPECT_EQ(cancelled->calls, 1);
 }
 
 TEST_F(LoadingTests, aDownloadedImageFadesInAndOneFromMemoryAppearsAtOnce) {
-    const auto placeholder = UIImage::make(Bitmap{1, 1, {0, 0, 0, 255}});
+    const auto placeholder = UIImage::make(platform::Bitmap{1, 1, {0, 0, 0, 255}});
     auto loadOptions = options();
     loadOptions.fadeDuration = 1.0;
     loadOptions.placeholder = placeholder;
@@ -110,7 +110,7 @@ TEST_F(LoadingTests, aDownloadedImageFadesInAndOneFromMemoryAppearsAtOnce) {
 }
 
 TEST_F(LoadingTests, failuresReachTheCompletionAndLeaveThePlaceholder) {
-    const auto placeholder = UIImage::make(Bitmap{1, 1, {9, 9, 9, 255}});
+    const auto placeholder = UIImage::make(platform::Bitmap{1, 1, {9, 9, 9, 255}});
     const auto refused = "http://127.0.0.1:" + std::to_string(closedLoopbackPort()) + "/img/a_100x100.jpg";
     const struct {
         const char* what;

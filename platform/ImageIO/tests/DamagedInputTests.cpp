@@ -26,7 +26,7 @@ void putBigEndian(Bytes& bytes, std::size_t offset, std::uint32_t value, int siz
 }
 
 Sample jpegSample() {
-    Bytes whole = ImageCodec::encodeJPEG(testimages::photo(64, 48), 0.8);
+    Bytes whole = platform::ImageCodec::encodeJPEG(testimages::photo(64, 48), 0.8);
     Bytes oversized = whole;
     // Start of frame: FF C0, length (2), precision (1), height (2), width (2). JPEG sides stop at 65535.
     const std::uint8_t startOfFrame[] = {0xFF, 0xC0};
@@ -38,7 +38,7 @@ Sample jpegSample() {
 }
 
 Sample pngSample() {
-    Bytes whole = ImageCodec::encodePNG(testimages::photo(64, 48));
+    Bytes whole = platform::ImageCodec::encodePNG(testimages::photo(64, 48));
     Bytes oversized = whole;
     // Signature (8), IHDR length (4), "IHDR" (4), width (4), height (4), ..., the chunk's CRC at 29.
     putBigEndian(oversized, 16, 100'000, 4);
@@ -79,7 +79,7 @@ class DamagedInput : public testing::TestWithParam<Codec> {};
 
 TEST_P(DamagedInput, givesNoImageForEmptyRandomCutOrOversizedData) {
     const Sample sample = GetParam().makeSample();
-    ASSERT_TRUE(ImageCodec::decode(sample.whole));
+    ASSERT_TRUE(platform::ImageCodec::decode(sample.whole));
 
     struct Case {
         std::string name;
@@ -98,20 +98,20 @@ TEST_P(DamagedInput, givesNoImageForEmptyRandomCutOrOversizedData) {
     cases.push_back({"oversized header", sample.oversized});
 
     for (const auto& [name, data] : cases) {
-        EXPECT_FALSE(ImageCodec::decode(data)) << name;
-        EXPECT_FALSE(ImageCodec::decodeDownsampled(data, 16)) << name;
+        EXPECT_FALSE(platform::ImageCodec::decode(data)) << name;
+        EXPECT_FALSE(platform::ImageCodec::decodeDownsampled(data, 16)) << name;
     }
 }
 
 TEST_P(DamagedInput, oversizedHeadersAreReadButRefusedBeforeDecoding) {
     const Sample sample = GetParam().makeSample();
-    const auto info = ImageCodec::inspect(sample.oversized);
+    const auto info = platform::ImageCodec::inspect(sample.oversized);
     ASSERT_TRUE(info);
     EXPECT_EQ(info->width, sample.oversizedWidth);
     EXPECT_EQ(info->height, sample.oversizedHeight);
     const std::size_t largestAllocation = testimages::largestAllocationDuring([&] {
-        EXPECT_FALSE(ImageCodec::decode(sample.oversized));
-        EXPECT_FALSE(ImageCodec::decodeDownsampled(sample.oversized, 360));
+        EXPECT_FALSE(platform::ImageCodec::decode(sample.oversized));
+        EXPECT_FALSE(platform::ImageCodec::decodeDownsampled(sample.oversized, 360));
     });
     EXPECT_LT(largestAllocation, std::size_t(1) << 20) << "refused only after allocating";
 }

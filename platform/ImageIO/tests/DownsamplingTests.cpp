@@ -13,9 +13,9 @@ struct Encoded {
     Bytes data;
 };
 
-std::vector<Encoded> eachFormat(const Bitmap& picture) {
-    return {{"JPEG", ImageCodec::encodeJPEG(picture, 0.95)},
-            {"PNG", ImageCodec::encodePNG(picture)},
+std::vector<Encoded> eachFormat(const platform::Bitmap& picture) {
+    return {{"JPEG", platform::ImageCodec::encodeJPEG(picture, 0.95)},
+            {"PNG", platform::ImageCodec::encodePNG(picture)},
             {"WebP", testimages::encodeWebP(picture, testimages::WebPKind::lossless)}};
 }
 
@@ -32,9 +32,9 @@ TEST(DecodeDownsampled, makesTheLongerSideTheMaximumSizeInEveryFormat) {
         {60, 40, 360, 60, 40},      // no larger than the tile: its own size
     };
     for (const auto& c : cases) {
-        const Bitmap picture = testimages::photo(c.width, c.height);
+        const platform::Bitmap picture = testimages::photo(c.width, c.height);
         for (const auto& [format, data] : eachFormat(picture)) {
-            const auto thumbnail = ImageCodec::decodeDownsampled(data, c.maximum);
+            const auto thumbnail = platform::ImageCodec::decodeDownsampled(data, c.maximum);
             ASSERT_TRUE(thumbnail) << format << " " << c.width << "x" << c.height << " to " << c.maximum;
             EXPECT_EQ(thumbnail->width, c.expectedWidth) << format << " " << c.width << "x" << c.height;
             EXPECT_EQ(thumbnail->height, c.expectedHeight) << format << " " << c.width << "x" << c.height;
@@ -44,17 +44,17 @@ TEST(DecodeDownsampled, makesTheLongerSideTheMaximumSizeInEveryFormat) {
 }
 
 TEST(DecodeDownsampled, showsThePictureAsAFullDecodeAndResizeWould) {
-    const Bitmap picture = testimages::photo(400, 300);
+    const platform::Bitmap picture = testimages::photo(400, 300);
     for (const auto& [format, data] : eachFormat(picture)) {
-        const auto thumbnail = ImageCodec::decodeDownsampled(data, 100);  // JPEG decodes at 1/4
+        const auto thumbnail = platform::ImageCodec::decodeDownsampled(data, 100);  // JPEG decodes at 1/4
         ASSERT_TRUE(thumbnail) << format;
-        const Bitmap reference = ImageCodec::resize(*ImageCodec::decode(data), 100, 75);
+        const platform::Bitmap reference = platform::ImageCodec::resize(*platform::ImageCodec::decode(data), 100, 75);
         EXPECT_LT(testimages::meanDifference(*thumbnail, reference), 3.0) << format;
     }
 }
 
 TEST(DecodeDownsampled, givesNoImageForASizeThatIsNotPositive) {
-    const Bytes jpeg = ImageCodec::encodeJPEG(testimages::photo(40, 30), 0.8);
-    EXPECT_FALSE(ImageCodec::decodeDownsampled(jpeg, 0));
-    EXPECT_FALSE(ImageCodec::decodeDownsampled(jpeg, -1));
+    const Bytes jpeg = platform::ImageCodec::encodeJPEG(testimages::photo(40, 30), 0.8);
+    EXPECT_FALSE(platform::ImageCodec::decodeDownsampled(jpeg, 0));
+    EXPECT_FALSE(platform::ImageCodec::decodeDownsampled(jpeg, -1));
 }

@@ -72,17 +72,17 @@ int firstLuminanceQuantizer(const std::vector<std::uint8_t>& jpeg) {
 }  // namespace
 
 TEST(JPEG, roundTripsAPhotoCloselyAndInspectsItsSize) {
-    const Bitmap original = testimages::photo(96, 64);
-    const auto jpeg = ImageCodec::encodeJPEG(original, 0.9);
+    const platform::Bitmap original = testimages::photo(96, 64);
+    const auto jpeg = platform::ImageCodec::encodeJPEG(original, 0.9);
     ASSERT_FALSE(jpeg.empty());
 
-    const auto info = ImageCodec::inspect(jpeg);
+    const auto info = platform::ImageCodec::inspect(jpeg);
     ASSERT_TRUE(info);
-    EXPECT_EQ(info->format, ImageFormat::jpeg);
+    EXPECT_EQ(info->format, platform::ImageFormat::jpeg);
     EXPECT_EQ(info->width, 96);
     EXPECT_EQ(info->height, 64);
 
-    const auto decoded = ImageCodec::decode(jpeg);
+    const auto decoded = platform::ImageCodec::decode(jpeg);
     ASSERT_TRUE(decoded);
     ASSERT_EQ(decoded->width, 96);
     ASSERT_EQ(decoded->height, 64);
@@ -92,7 +92,7 @@ TEST(JPEG, roundTripsAPhotoCloselyAndInspectsItsSize) {
 }
 
 TEST(JPEG, qualityFromZeroToOneMapsOntoLibjpegsScale) {
-    const Bitmap photo = testimages::photo(64, 64);
+    const platform::Bitmap photo = testimages::photo(64, 64);
     // libjpeg's standard luminance table starts at 16 and is scaled by the quality: 50 keeps it, 75 halves it,
     // 100 makes every entry 1 and the lowest quality caps it at 255 for baseline JPEG.
     const struct {
@@ -100,29 +100,29 @@ TEST(JPEG, qualityFromZeroToOneMapsOntoLibjpegsScale) {
         int quantizer;
     } cases[] = {{0.5, 16}, {0.75, 8}, {1.0, 1}, {0.0, 255}, {1.7, 1}, {-1.0, 255}};
     for (const auto& [quality, quantizer] : cases) {
-        EXPECT_EQ(firstLuminanceQuantizer(ImageCodec::encodeJPEG(photo, quality)), quantizer) << quality;
+        EXPECT_EQ(firstLuminanceQuantizer(platform::ImageCodec::encodeJPEG(photo, quality)), quantizer) << quality;
     }
 }
 
 TEST(JPEG, lowerQualityGivesSmallerFiles) {
-    const Bitmap photo = testimages::photo(160, 120);
-    const auto low = ImageCodec::encodeJPEG(photo, 0.1).size();
-    const auto half = ImageCodec::encodeJPEG(photo, 0.5).size();
-    const auto high = ImageCodec::encodeJPEG(photo, 0.95).size();
+    const platform::Bitmap photo = testimages::photo(160, 120);
+    const auto low = platform::ImageCodec::encodeJPEG(photo, 0.1).size();
+    const auto half = platform::ImageCodec::encodeJPEG(photo, 0.5).size();
+    const auto high = platform::ImageCodec::encodeJPEG(photo, 0.95).size();
     EXPECT_LT(low, half);
     EXPECT_LT(half, high);
 }
 
 TEST(JPEG, refusesToEncodeBitmapsWhosePixelsDoNotMatchTheirSize) {
-    EXPECT_TRUE(ImageCodec::encodeJPEG(Bitmap{}, 0.5).empty());
-    EXPECT_TRUE(ImageCodec::encodeJPEG(Bitmap{4, 4, std::vector<std::uint8_t>(15)}, 0.5).empty());
+    EXPECT_TRUE(platform::ImageCodec::encodeJPEG(platform::Bitmap{}, 0.5).empty());
+    EXPECT_TRUE(platform::ImageCodec::encodeJPEG(platform::Bitmap{4, 4, std::vector<std::uint8_t>(15)}, 0.5).empty());
     // JPEG cannot hold sides over 65500 pixels; libjpeg refuses, the process goes on.
-    EXPECT_TRUE(ImageCodec::encodeJPEG(testimages::solid(70'000, 1, 9, 9, 9), 0.5).empty());
+    EXPECT_TRUE(platform::ImageCodec::encodeJPEG(testimages::solid(70'000, 1, 9, 9, 9), 0.5).empty());
 }
 
 TEST(JPEG, grayscaleComesOutAsOpaqueRGBA) {
     const std::vector<std::uint8_t> gray(16 * 8, 200);
-    const auto decoded = ImageCodec::decode(encodeWithLibjpeg(16, 8, JCS_GRAYSCALE, 1, gray));
+    const auto decoded = platform::ImageCodec::decode(encodeWithLibjpeg(16, 8, JCS_GRAYSCALE, 1, gray));
     ASSERT_TRUE(decoded);
     const auto p = testimages::pixel(*decoded, 5, 5);
     for (int c = 0; c < 3; ++c) EXPECT_NEAR(p[c], 200, 2);
@@ -134,18 +134,18 @@ TEST(JPEG, adobeCMYKComesOutAsRGBA) {
     std::vector<std::uint8_t> cmyk;
     for (int i = 0; i < 16 * 8; ++i) cmyk.insert(cmyk.end(), {255, 0, 0, 255});
     const auto jpeg = encodeWithLibjpeg(16, 8, JCS_CMYK, 4, cmyk);
-    const auto decoded = ImageCodec::decode(jpeg);
+    const auto decoded = platform::ImageCodec::decode(jpeg);
     ASSERT_TRUE(decoded);
     const auto p = testimages::pixel(*decoded, 8, 4);
     EXPECT_NEAR(p[0], 255, 3);
     EXPECT_NEAR(p[1], 0, 3);
     EXPECT_NEAR(p[2], 0, 3);
     EXPECT_EQ(p[3], 255);
-    EXPECT_EQ(ImageCodec::decodeDownsampled(jpeg, 8)->width, 8);
+    EXPECT_EQ(platform::ImageCodec::decodeDownsampled(jpeg, 8)->width, 8);
 }
 
 TEST(JPEG, decodesAtAReducedScaleRoundingSidesUp) {
-    const auto jpeg = ImageCodec::encodeJPEG(testimages::photo(100, 75), 0.9);
+    const auto jpeg = platform::ImageCodec::encodeJPEG(testimages::photo(100, 75), 0.9);
     const struct {
         int denominator, width, height;
     } cases[] = {{1, 100, 75}, {2, 50, 38}, {4, 25, 19}, {8, 13, 10}};
@@ -167,6 +167,6 @@ TEST(JPEG, refusesProgressiveFilesWithAbsurdlyManyScans) {
     for (const auto& [refinements, decodes] : cases) {
         const auto scans = oneScanPerCoefficientAndBit(refinements);
         const auto jpeg = encodeWithLibjpeg(16, 16, JCS_GRAYSCALE, 1, gray, scans);
-        EXPECT_EQ(ImageCodec::decode(jpeg).has_value(), decodes) << scans.size() << " scans";
+        EXPECT_EQ(platform::ImageCodec::decode(jpeg).has_value(), decodes) << scans.size() << " scans";
     }
 }

@@ -53,18 +53,18 @@ std::vector<std::uint8_t> repeated(std::initializer_list<std::uint8_t> sample, i
 }  // namespace
 
 TEST(PNG, roundTripsRGBAExactly) {
-    Bitmap original = testimages::photo(37, 23);
+    platform::Bitmap original = testimages::photo(37, 23);
     for (std::size_t i = 3; i < original.rgba.size(); i += 4) original.rgba[i] = std::uint8_t(i * 7);
-    const auto png = ImageCodec::encodePNG(original);
+    const auto png = platform::ImageCodec::encodePNG(original);
     ASSERT_FALSE(png.empty());
 
-    const auto info = ImageCodec::inspect(png);
+    const auto info = platform::ImageCodec::inspect(png);
     ASSERT_TRUE(info);
-    EXPECT_EQ(info->format, ImageFormat::png);
+    EXPECT_EQ(info->format, platform::ImageFormat::png);
     EXPECT_EQ(info->width, 37);
     EXPECT_EQ(info->height, 23);
 
-    const auto decoded = ImageCodec::decode(png);
+    const auto decoded = platform::ImageCodec::decode(png);
     ASSERT_TRUE(decoded);
     EXPECT_EQ(decoded->width, 37);
     EXPECT_EQ(decoded->height, 23);
@@ -96,7 +96,7 @@ TEST(PNG, everyStoredLayoutComesOutAsEightBitRGBA) {
         {"interlaced RGB", {PNG_COLOR_TYPE_RGB, 8, repeated({7, 8, 9}, count), PNG_INTERLACE_ADAM7}, {7, 8, 9, 255}},
     };
     for (const auto& [name, stored, expected] : cases) {
-        const auto decoded = ImageCodec::decode(writePNG(width, height, stored));
+        const auto decoded = platform::ImageCodec::decode(writePNG(width, height, stored));
         ASSERT_TRUE(decoded) << name;
         EXPECT_EQ(decoded->width, width) << name;
         EXPECT_EQ(decoded->height, height) << name;
@@ -107,6 +107,6 @@ TEST(PNG, everyStoredLayoutComesOutAsEightBitRGBA) {
 }
 
 TEST(PNG, refusesToEncodeBitmapsWhosePixelsDoNotMatchTheirSize) {
-    EXPECT_TRUE(ImageCodec::encodePNG(Bitmap{}).empty());
-    EXPECT_TRUE(ImageCodec::encodePNG(Bitmap{2, 2, std::vector<std::uint8_t>(17)}).empty());
+    EXPECT_TRUE(platform::ImageCodec::encodePNG(platform::Bitmap{}).empty());
+    EXPECT_TRUE(platform::ImageCodec::encodePNG(platform::Bitmap{2, 2, std::vector<std::uint8_t>(17)}).empty());
 }

@@ -11,22 +11,22 @@
 // Photos are encoded on the global queues all at once; each result must be what encoding it alone gives.
 TEST(ParallelCoding, encodesAndDecodesManyPhotosAtOnceAsItWouldOneByOne) {
     constexpr int count = 10;
-    std::vector<Bitmap> photos;
+    std::vector<platform::Bitmap> photos;
     std::vector<std::vector<std::uint8_t>> expected;
     for (int i = 0; i < count; ++i) {
         photos.push_back(testimages::photo(120, 90, unsigned(i + 1)));
-        expected.push_back(ImageCodec::encodeJPEG(photos.back(), 0.5));
+        expected.push_back(platform::ImageCodec::encodeJPEG(photos.back(), 0.5));
     }
 
     std::mutex mutex;
     std::vector<std::vector<std::uint8_t>> encoded(count);
-    std::vector<std::optional<Bitmap>> thumbnails(count);
+    std::vector<std::optional<platform::Bitmap>> thumbnails(count);
     DispatchGroup group;
     for (int i = 0; i < count; ++i) {
         group.enter();
         DispatchQueue::global(QualityOfService::userInitiated).async([&, i, group]() mutable {
-            auto jpeg = ImageCodec::encodeJPEG(photos[std::size_t(i)], 0.5);
-            auto thumbnail = ImageCodec::decodeDownsampled(jpeg, 30);
+            auto jpeg = platform::ImageCodec::encodeJPEG(photos[std::size_t(i)], 0.5);
+            auto thumbnail = platform::ImageCodec::decodeDownsampled(jpeg, 30);
             {
                 std::lock_guard lock(mutex);
                 encoded[std::size_t(i)] = std::move(jpeg);
@@ -37,7 +37,7 @@ TEST(ParallelCoding, encodesAndDecodesManyPhotosAtOnceAsItWouldOneByOne) {
     }
     bool finished = false;
     group.notify(DispatchQueue::main(), [&] { finished = true; });
-    ASSERT_TRUE(MainRunLoop::runUntil([&] { return finished; }));
+    ASSERT_TRUE(platform::MainRunLoop::runUntil([&] { return finished; }));
 
     for (std::size_t i = 0; i < count; ++i) {
         EXPECT_EQ(encoded[i], expected[i]) << i;

@@ -4,12 +4,12 @@
 #include "TestImages.h"
 
 TEST(Resize, keepsAUniformColourExactlyAtAnySize) {
-    const Bitmap source = testimages::solid(50, 40, 200, 30, 77, 255);
+    const platform::Bitmap source = testimages::solid(50, 40, 200, 30, 77, 255);
     const struct {
         int width, height;
     } sizes[] = {{25, 20}, {7, 3}, {1, 1}, {1, 40}, {50, 1}, {123, 97}, {50, 40}};
     for (const auto& [width, height] : sizes) {
-        const Bitmap resized = ImageCodec::resize(source, width, height);
+        const platform::Bitmap resized = platform::ImageCodec::resize(source, width, height);
         ASSERT_EQ(resized.width, width);
         ASSERT_EQ(resized.height, height);
         ASSERT_EQ(resized.byteCount(), std::size_t(width * height * 4));
@@ -18,19 +18,20 @@ TEST(Resize, keepsAUniformColourExactlyAtAnySize) {
         EXPECT_EQ(testimages::pixel(resized, width - 1, height - 1), (std::vector<int>{200, 30, 77, 255}))
             << width << "x" << height;
     }
-    EXPECT_EQ(ImageCodec::resize(testimages::solid(1, 1, 5, 6, 7), 9, 4).rgba, testimages::solid(9, 4, 5, 6, 7).rgba);
+    EXPECT_EQ(platform::ImageCodec::resize(testimages::solid(1, 1, 5, 6, 7), 9, 4).rgba,
+              testimages::solid(9, 4, 5, 6, 7).rgba);
 }
 
 TEST(Resize, filtersColourChannelsWithoutBleedingBetweenThem) {
     // Columns of pure red and pure blue: halving the width must not bring in any green.
-    Bitmap stripes = testimages::solid(64, 8, 0, 0, 0);
+    platform::Bitmap stripes = testimages::solid(64, 8, 0, 0, 0);
     for (int y = 0; y < 8; ++y) {
         for (int x = 0; x < 64; ++x) {
             std::uint8_t* p = &stripes.rgba[std::size_t(y * 64 + x) * 4];
             p[x / 8 % 2 == 0 ? 0 : 2] = 255;
         }
     }
-    const Bitmap resized = ImageCodec::resize(stripes, 32, 4);
+    const platform::Bitmap resized = platform::ImageCodec::resize(stripes, 32, 4);
     ASSERT_FALSE(resized.empty());
     for (std::size_t i = 1; i < resized.rgba.size(); i += 4) EXPECT_LE(resized.rgba[i], 1) << i;
     const auto red = testimages::pixel(resized, 1, 2);
@@ -39,7 +40,7 @@ TEST(Resize, filtersColourChannelsWithoutBleedingBetweenThem) {
 }
 
 TEST(Resize, doesNotLetTheColourOfTransparentPixelsBleedIntoVisibleOnes) {
-    Bitmap half = testimages::solid(32, 8, 255, 0, 0, 255);
+    platform::Bitmap half = testimages::solid(32, 8, 255, 0, 0, 255);
     for (int y = 0; y < 8; ++y) {
         for (int x = 16; x < 32; ++x) {
             std::uint8_t* p = &half.rgba[std::size_t(y * 32 + x) * 4];
@@ -48,7 +49,7 @@ TEST(Resize, doesNotLetTheColourOfTransparentPixelsBleedIntoVisibleOnes) {
             p[3] = 0;
         }
     }
-    const Bitmap resized = ImageCodec::resize(half, 8, 2);
+    const platform::Bitmap resized = platform::ImageCodec::resize(half, 8, 2);
     ASSERT_FALSE(resized.empty());
     for (int x = 0; x < 8; ++x) {
         const auto p = testimages::pixel(resized, x, 1);
@@ -61,10 +62,10 @@ TEST(Resize, doesNotLetTheColourOfTransparentPixelsBleedIntoVisibleOnes) {
 }
 
 TEST(Resize, givesAnEmptyBitmapForImpossibleSizesOrInconsistentInput) {
-    const Bitmap source = testimages::solid(4, 4, 1, 2, 3);
-    EXPECT_TRUE(ImageCodec::resize(source, 0, 4).empty());
-    EXPECT_TRUE(ImageCodec::resize(source, 4, -1).empty());
-    EXPECT_TRUE(ImageCodec::resize(source, 100'000, 100'000).empty());
-    EXPECT_TRUE(ImageCodec::resize(Bitmap{4, 4, std::vector<std::uint8_t>(5)}, 2, 2).empty());
-    EXPECT_TRUE(ImageCodec::resize(Bitmap{}, 2, 2).empty());
+    const platform::Bitmap source = testimages::solid(4, 4, 1, 2, 3);
+    EXPECT_TRUE(platform::ImageCodec::resize(source, 0, 4).empty());
+    EXPECT_TRUE(platform::ImageCodec::resize(source, 4, -1).empty());
+    EXPECT_TRUE(platform::ImageCodec::resize(source, 100'000, 100'000).empty());
+    EXPECT_TRUE(platform::ImageCodec::resize(platform::Bitmap{4, 4, std::vector<std::uint8_t>(5)}, 2, 2).empty());
+    EXPECT_TRUE(platform::ImageCodec::resize(platform::Bitmap{}, 2, 2).empty());
 }

@@ -9,8 +9,8 @@
 
 namespace testimages {
 
-Bitmap photo(int width, int height, unsigned seed) {
-    Bitmap bitmap{width, height, std::vector<std::uint8_t>(std::size_t(width) * std::size_t(height) * 4)};
+platform::Bitmap photo(int width, int height, unsigned seed) {
+    platform::Bitmap bitmap{width, height, std::vector<std::uint8_t>(std::size_t(width) * std::size_t(height) * 4)};
     std::mt19937 random(seed);
     std::uniform_int_distribution<int> noise(-6, 6);
     for (int y = 0; y < height; ++y) {
@@ -26,24 +26,25 @@ Bitmap photo(int width, int height, unsigned seed) {
     return bitmap;
 }
 
-Bitmap solid(int width, int height, std::uint8_t red, std::uint8_t green, std::uint8_t blue, std::uint8_t alpha) {
-    Bitmap bitmap{width, height, {}};
+platform::Bitmap solid(int width, int height, std::uint8_t red, std::uint8_t green, std::uint8_t blue,
+                       std::uint8_t alpha) {
+    platform::Bitmap bitmap{width, height, {}};
     for (int i = 0; i < width * height; ++i) bitmap.rgba.insert(bitmap.rgba.end(), {red, green, blue, alpha});
     return bitmap;
 }
 
-std::vector<int> pixel(const Bitmap& bitmap, int x, int y) {
+std::vector<int> pixel(const platform::Bitmap& bitmap, int x, int y) {
     const std::uint8_t* p = &bitmap.rgba[(std::size_t(y) * std::size_t(bitmap.width) + std::size_t(x)) * 4];
     return {p[0], p[1], p[2], p[3]};
 }
 
-double meanDifference(const Bitmap& a, const Bitmap& b) {
+double meanDifference(const platform::Bitmap& a, const platform::Bitmap& b) {
     double sum = 0;
     for (std::size_t i = 0; i < a.rgba.size(); ++i) sum += std::abs(int(a.rgba[i]) - int(b.rgba[i]));
     return sum / double(a.rgba.size());
 }
 
-std::vector<std::uint8_t> encodeWebP(const Bitmap& bitmap, WebPKind kind) {
+std::vector<std::uint8_t> encodeWebP(const platform::Bitmap& bitmap, WebPKind kind) {
     std::uint8_t* output = nullptr;
     const std::size_t size =
         kind == WebPKind::lossless

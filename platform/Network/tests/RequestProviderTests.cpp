@@ -102,7 +102,7 @@ TEST_F(RequestProviderTests, requestsRunInParallel) {
     for (std::size_t index = 0; index < count; ++index) {
         outcomes.push_back(start(TestTarget(server.url("/"), "item/" + std::to_string(index))));
     }
-    ASSERT_TRUE(MainRunLoop::runUntil(
+    ASSERT_TRUE(platform::MainRunLoop::runUntil(
         [&] { return std::ranges::all_of(outcomes, [](const auto& outcome) { return outcome->done(); }); },
         std::chrono::seconds(20)));
     for (const auto& outcome : outcomes) {
@@ -134,7 +134,7 @@ TEST_F(RequestProviderTests, aPlainURLRequestGoesThroughTheSharedSession) {
         std::lock_guard lock(mutex);
         result = std::move(arrived);
     })->resume();
-    ASSERT_TRUE(MainRunLoop::runUntil([&] {
+    ASSERT_TRUE(platform::MainRunLoop::runUntil([&] {
         std::lock_guard lock(mutex);
         return result.has_value();
     }));

@@ -10,9 +10,9 @@
 
 class TransportErrorTests : public WireTest {
 protected:
-    void TearDown() override { Clock::setCurrent(previousClock); }
+    void TearDown() override { platform::Clock::setCurrent(previousClock); }
 
-    std::shared_ptr<Clock> previousClock = Clock::current();
+    std::shared_ptr<platform::Clock> previousClock = platform::Clock::current();
 };
 
 TEST_F(TransportErrorTests, aRefusedConnectionCannotConnect) {
@@ -22,14 +22,14 @@ TEST_F(TransportErrorTests, aRefusedConnectionCannotConnect) {
 }
 
 TEST_F(TransportErrorTests, aServerThatNeverAnswersTimesOutAfterTheIntervalOnTheClock) {
-    const auto clock = ManualClock::install();
+    const auto clock = platform::ManualClock::install();
     SilentListener silent;
     const auto outcome = start(TestTarget(silent.url("/"), "step/gender_json"));
     ASSERT_TRUE(clock->waitForPendingTimers(1, std::chrono::seconds(10)));
     clock->advance(59.5);
-    EXPECT_FALSE(MainRunLoop::runUntil([&] { return outcome->done(); }, std::chrono::milliseconds(50)));
+    EXPECT_FALSE(platform::MainRunLoop::runUntil([&] { return outcome->done(); }, std::chrono::milliseconds(50)));
     clock->advance(0.5);
-    ASSERT_TRUE(MainRunLoop::runUntil([&] { return outcome->done(); }));
+    ASSERT_TRUE(platform::MainRunLoop::runUntil([&] { return outcome->done(); }));
     expectError(*outcome->result, TransportErrorKind::timedOut);
 }
 
@@ -40,7 +40,7 @@ TEST_F(TransportErrorTests, cancellingARequestEndsItAsCancelled) {
     EXPECT_FALSE(handle->isCancelled());
     handle->cancel();
     EXPECT_TRUE(handle->isCancelled());
-    ASSERT_TRUE(MainRunLoop::runUntil([&] { return outcome->done(); }));
+    ASSERT_TRUE(platform::MainRunLoop::runUntil([&] { return outcome->done(); }));
     EXPECT_TRUE(outcome->onMainThread);
     expectError(*outcome->result, TransportErrorKind::cancelled);
 }
@@ -62,7 +62,7 @@ TEST_F(TransportErrorTests, theSessionListsRunningUploadTasksApartAndCancelsThem
     std::atomic<std::size_t> uploadCount = 0;
     const auto session = provider.session();
     session->getTasksWithCompletionHandler([&](URLSession::TaskList dataTasks, URLSession::TaskList uploadTasks) {
-        listedOnMainThread = Thread::isMainThread();
+        listedOnMainThread = platform::Thread::isMainThread();
         dataCount = dataTasks.size();
         uploadCount = uploadTasks.size();
         for (const auto& task : uploadTasks) {
@@ -72,9 +72,8 @@ TEST_F(TransportErrorTests, theSessionListsRunningUploadTasksApartAndCancelsThem
         }
         listed = true;
     });
-    ASSERT_TRUE(MainRunLoop::runUntil([&] {
-        return listed && std::ranges::all_of(uploads, [](const auto& upload) { return upload->done(); });
-    }));
+    ASSERT_TRUE(platform::MainRunLoop::runUntil(
+        [&] { return listed && std::ranges::all_of(uploads, [](const auto& upload) { return upload->done(); }); }));
     EXPECT_FALSE(listedOnMainThread);
     EXPECT_EQ(dataCount, 1U);
     EXPECT_EQ(uploadCount, 3U);
@@ -82,13 +81,13 @@ TEST_F(TransportErrorTests, theSessionListsRunningUploadTasksApartAndCancelsThem
     EXPECT_FALSE(data->done());
 
     dataHandle->cancel();
-    ASSERT_TRUE(MainRunLoop::runUntil([&] { return data->done(); }));
+    ASSERT_TRUE(platform::MainRunLoop::runUntil([&] { return data->done(); }));
     std::atomic<bool> empty = false;
     provider.session()->getTasksWithCompletionHandler(
         [&](URLSession::TaskList dataTasks, URLSession::TaskList uploadTasks) {
             empty = dataTasks.empty() && uploadTasks.empty();
         });
-    EXPECT_TRUE(MainRunLoop::runUntil([&] { return empty.load(); }));
+    EXPECT_TRUE(platform::MainRunLoop::runUntil([&] { return empty.load(); }));
 }
 
 TEST_F(TransportErrorTests, anUntrustedCertificateIsRefusedUntilTheCAFileSettingNamesIt) {
@@ -100,9 +99,9 @@ TEST_F(TransportErrorTests, anUntrustedCertificateIsRefusedUntilTheCAFileSetting
 
     const auto caFile = std::filesystem::path(testing::TempDir()) / "orvelle-test-ca.pem";
     certificate.writePEM(caFile);
-    Settings::shared().override(caFileSetting.name, caFile.string());
+    platform::Settings::shared().override(caFileSetting.name, caFile.string());
     const auto result = send(target);
-    Settings::shared().removeOverride(caFileSetting.name);
+    platform::Settings::shared().removeOverride(caFileSetting.name);
     std::filesystem::remove(caFile);
     EXPECT_EQ(responseOf(result).statusCode, 200);
     ASSERT_EQ(server.received().size(), 1U);

@@ -21,7 +21,7 @@ protected:
     std::shared_ptr<Outcome> start(const TestTarget& target, std::shared_ptr<RequestHandle>* handle = nullptr) {
         auto outcome = std::make_shared<Outcome>();
         auto started = provider.request(target, [outcome](TransportResult result) {
-            outcome->onMainThread = Thread::isMainThread();
+            outcome->onMainThread = platform::Thread::isMainThread();
             outcome->result = std::move(result);
         });
         if (handle) *handle = started;
@@ -30,7 +30,7 @@ protected:
 
     TransportResult send(const TestTarget& target) {
         const auto outcome = start(target);
-        EXPECT_TRUE(MainRunLoop::runUntil([&] { return outcome->done(); }));
+        EXPECT_TRUE(platform::MainRunLoop::runUntil([&] { return outcome->done(); }));
         EXPECT_TRUE(outcome->onMainThread);
         return outcome->result.value_or(TransportError{TransportErrorKind::other, "no result"});
     }

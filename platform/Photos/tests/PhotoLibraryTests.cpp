@@ -17,7 +17,8 @@ using platform::detail::setPhotoLibraryAuthorizationStatus;
 namespace {
 
 std::shared_ptr<UIImage> solidImage(int width, int height, std::uint8_t alpha = 255) {
-    Bitmap bitmap{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width * height * 4), 200)};
+    platform::Bitmap bitmap{width, height,
+                            std::vector<std::uint8_t>(static_cast<std::size_t>(width * height * 4), 200)};
     for (std::size_t index = 3; index < bitmap.rgba.size(); index += 4) bitmap.rgba[index] = alpha;
     return UIImage::make(std::move(bitmap));
 }
@@ -37,7 +38,7 @@ std::vector<std::string> fileNames(const std::filesystem::path& folder) {
 
 struct ChangeResult {
     bool success;
-    std::optional<Error> error;
+    std::optional<platform::Error> error;
 };
 
 class PhotoLibraryTests : public ::testing::Test {
@@ -59,7 +60,9 @@ protected:
             [images] {
                 for (const auto& image : images) PHAssetChangeRequest::creationRequestForAsset(image);
             },
-            [callback = result.callback()](bool success, std::optional<Error> error) { callback({success, error}); });
+            [callback = result.callback()](bool success, std::optional<platform::Error> error) {
+                callback({success, error});
+            });
         auto outcome = result.wait();
         EXPECT_TRUE(outcome.has_value());
         EXPECT_FALSE(result.ranOnMainThread());
@@ -73,29 +76,29 @@ TEST_F(PhotoLibraryTests, theDriversAnswerIsKeptSoTheNextRequestDoesNotAsk) {
     EXPECT_EQ(PHPhotoLibrary::authorizationStatus(PHAccessLevel::addOnly), PHAuthorizationStatus::notDetermined);
     Awaited<PHAuthorizationStatus> first;
     PHPhotoLibrary::requestAuthorization(PHAccessLevel::addOnly, first.callback());
-    MainRunLoop::drain();
+    platform::MainRunLoop::drain();
     EXPECT_FALSE(first.arrived());
-    ASSERT_EQ(SystemPrompts::pending().size(), 1u);
-    EXPECT_EQ(SystemPrompts::pending()[0].kind, "photos");
+    ASSERT_EQ(platform::SystemPrompts::pending().size(), 1u);
+    EXPECT_EQ(platform::SystemPrompts::pending()[0].kind, "photos");
 
-    AutomationDriver().answerPrompt("photos", "allow");
+    platform::AutomationDriver().answerPrompt("photos", "allow");
     EXPECT_EQ(first.wait(), PHAuthorizationStatus::authorized);
     EXPECT_EQ(request(), PHAuthorizationStatus::authorized);
-    EXPECT_TRUE(SystemPrompts::pending().empty());
+    EXPECT_TRUE(platform::SystemPrompts::pending().empty());
 
     // The answer lives in the config folder: another installation's folder has none.
-    Settings::shared().override("config-dir", (folder / "another").string());
+    platform::Settings::shared().override("config-dir", (folder / "another").string());
     EXPECT_EQ(PHPhotoLibrary::authorizationStatus(PHAccessLevel::addOnly), PHAuthorizationStatus::notDetermined);
-    Settings::shared().override("config-dir", (folder / "config-dir").string());
+    platform::Settings::shared().override("config-dir", (folder / "config-dir").string());
     EXPECT_EQ(PHPhotoLibrary::authorizationStatus(PHAccessLevel::addOnly), PHAuthorizationStatus::authorized);
 }
 
 TEST_F(PhotoLibraryTests, theSettingAnswersThePromptAtOnce) {
-    Settings::shared().override("prompt-photos", "deny");
+    platform::Settings::shared().override("prompt-photos", "deny");
     EXPECT_EQ(request(), PHAuthorizationStatus::denied);
-    Settings::shared().removeOverride("prompt-photos");
+    platform::Settings::shared().removeOverride("prompt-photos");
     EXPECT_EQ(request(), PHAuthorizationStatus::denied);  // kept: the setting is no longer needed
-    EXPECT_TRUE(SystemPrompts::pending().empty());
+    EXPECT_TRUE(platform::SystemPrompts::pending().empty());
 }
 
 TEST_F(PhotoLibraryTests, statusesSetByTheSettingsPageAreAnsweredWithoutAPrompt) {
@@ -105,7 +108,7 @@ TEST_F(PhotoLibraryTests, statusesSetByTheSettingsPageAreAnsweredWithoutAPrompt)
         EXPECT_EQ(PHPhotoLibrary::authorizationStatus(PHAccessLevel::addOnly), status);
         EXPECT_EQ(request(), status);
     }
-    EXPECT_TRUE(SystemPrompts::pending().empty());
+    EXPECT_TRUE(platform::SystemPrompts::pending().empty());
 }
 
 TEST_F(PhotoLibraryTests, eachSavedImageBecomesANewFileAndNoneIsReplaced) {
@@ -123,11 +126,11 @@ TEST_F(PhotoLibraryTests, eachSavedImageBecomesANewFileAndNoneIsReplaced) {
               (std::vector<std::string>{"IMG_0007.jpg", "IMG_0008.jpg", "IMG_0009.png", "IMG_0010.jpg", "notes.txt"}));
     const auto seven = contentsOf(library / "IMG_0007.jpg");
     EXPECT_EQ(std::string(seven.begin(), seven.end()), "the user's own photo");
-    const auto opaque = ImageCodec::decode(contentsOf(library / "IMG_0008.jpg"));
+    const auto opaque = platform::ImageCodec::decode(contentsOf(library / "IMG_0008.jpg"));
     ASSERT_TRUE(opaque);
     EXPECT_EQ(opaque->width, 40);
     EXPECT_EQ(opaque->height, 30);
-    const auto translucent = ImageCodec::decode(contentsOf(library / "IMG_0009.png"));
+    const auto translucent = platform::ImageCodec::decode(contentsOf(library / "IMG_0009.png"));
     ASSERT_TRUE(translucent);
     EXPECT_EQ(translucent->rgba[3], 128);  // PNG keeps the transparency a JPEG would lose
 }
@@ -148,7 +151,7 @@ TEST_F(PhotoLibraryTests, withoutAccessAChangeFailsAndWritesNothing) {
         ASSERT_TRUE(result.error && result.error->is<PHPhotosError>());
         EXPECT_EQ(result.error->as<PHPhotosError>()->code, testCase.code);
     }
-    EXPECT_TRUE(SystemPrompts::pending().empty());  // saving never prompts
+    EXPECT_TRUE(platform::SystemPrompts::pending().empty());  // saving never prompts
     EXPECT_TRUE(fileNames(library).empty());
 }
 

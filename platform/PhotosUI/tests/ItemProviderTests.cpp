@@ -12,15 +12,15 @@ namespace {
 
 struct Loaded {
     std::shared_ptr<NSObject> object;
-    std::optional<Error> error;
+    std::optional<platform::Error> error;
 };
 
 Loaded load(const NSItemProvider& provider, bool& onMainThread) {
     test_support::Awaited<Loaded> loaded;
-    provider.loadObject<UIImage>([callback = loaded.callback()](std::shared_ptr<NSObject> object,
-                                                                std::optional<Error> error) {
-        callback({std::move(object), std::move(error)});
-    });
+    provider.loadObject<UIImage>(
+        [callback = loaded.callback()](std::shared_ptr<NSObject> object, std::optional<platform::Error> error) {
+            callback({std::move(object), std::move(error)});
+        });
     auto result = loaded.wait();
     onMainThread = loaded.ranOnMainThread();
     return result.value_or(Loaded{});
@@ -41,7 +41,7 @@ protected:
 }  // namespace
 
 TEST_F(ItemProviderTests, loadsAnImageOnABackgroundThread) {
-    const auto jpeg = ImageCodec::encodeJPEG(Bitmap{6, 3, std::vector<std::uint8_t>(72, 90)}, 0.8);
+    const auto jpeg = platform::ImageCodec::encodeJPEG(platform::Bitmap{6, 3, std::vector<std::uint8_t>(72, 90)}, 0.8);
     const NSItemProvider provider(write("photo.jpeg", jpeg));
     EXPECT_TRUE(provider.canLoadObject<UIImage>());
     bool onMainThread = true;

@@ -35,18 +35,18 @@ class PickingScreen : public UIViewController, public PHPickerViewControllerDele
 
 class PickerTests : public ::testing::Test {
 protected:
-    std::shared_ptr<ManualClock> clock = ManualClock::install();
+    std::shared_ptr<platform::ManualClock> clock = platform::ManualClock::install();
     test_support::ScratchFolder folder{{"picker-source-dir"}};
     std::filesystem::path source = folder / "picker-source-dir";
     std::shared_ptr<UIWindow> window = std::make_shared<UIWindow>();
     std::shared_ptr<PickingScreen> screen = std::make_shared<PickingScreen>();
-    AutomationDriver driver;
+    platform::AutomationDriver driver;
 
     void SetUp() override {
         std::filesystem::create_directories(source / "album.jpg");  // a folder is not offered
-        const Bitmap pixels{4, 4, std::vector<std::uint8_t>(64, 255)};
+        const platform::Bitmap pixels{4, 4, std::vector<std::uint8_t>(64, 255)};
         for (const auto* name : {"b.png", "a.JPG", ".hidden.png"}) {
-            const auto data = ImageCodec::encodePNG(pixels);
+            const auto data = platform::ImageCodec::encodePNG(pixels);
             std::ofstream(source / name, std::ios::binary)
                 .write(reinterpret_cast<const char*>(data.data()), static_cast<std::streamsize>(data.size()));
         }
@@ -57,7 +57,7 @@ protected:
     }
 
     static std::string failureOf(const std::function<void()>& command) {
-        return test_support::failureOf<AutomationError>(command);
+        return test_support::failureOf<platform::AutomationError>(command);
     }
 };
 
@@ -115,7 +115,7 @@ TEST_F(PickerTests, cancellingTellsTheDelegateThatNothingWasPicked) {
     screen->showPicker(1);
     std::istringstream script("pick-cancel\n");
     std::ostringstream out, errors;
-    EXPECT_EQ(AutomationScript::run(script, driver, out, errors), 0) << errors.str();
+    EXPECT_EQ(platform::AutomationScript::run(script, driver, out, errors), 0) << errors.str();
     EXPECT_EQ(screen->picks.size(), 2u);
 }
 
@@ -123,7 +123,7 @@ TEST_F(PickerTests, scriptsPickByNameAndTheDelegateIsHeldWeakly) {
     screen->showPicker(2);
     std::istringstream script("pick a.JPG \"b.png\"\n");
     std::ostringstream out, errors;
-    EXPECT_EQ(AutomationScript::run(script, driver, out, errors), 0) << errors.str();
+    EXPECT_EQ(platform::AutomationScript::run(script, driver, out, errors), 0) << errors.str();
     ASSERT_EQ(screen->picks.size(), 1u);
     EXPECT_EQ(screen->picks[0].size(), 2u);
 

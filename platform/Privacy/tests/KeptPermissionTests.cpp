@@ -20,9 +20,9 @@ TEST(KeptPermission, requestsWhileThePromptWaitsShareItsOneAnswer) {
     std::vector<std::thread> askers;
     for (auto& answer : answers) askers.emplace_back([&] { camera.request(answer.callback()); });
     for (auto& asker : askers) asker.join();
-    ASSERT_EQ(SystemPrompts::pending().size(), 1u);
+    ASSERT_EQ(platform::SystemPrompts::pending().size(), 1u);
 
-    ASSERT_TRUE(SystemPrompts::answer("camera", "deny"));
+    ASSERT_TRUE(platform::SystemPrompts::answer("camera", "deny"));
     for (auto& answer : answers) {
         EXPECT_EQ(answer.wait(), "denied");
         EXPECT_FALSE(answer.ranOnMainThread());
@@ -32,9 +32,9 @@ TEST(KeptPermission, requestsWhileThePromptWaitsShareItsOneAnswer) {
     camera.setStatus(std::nullopt);  // forgotten, as the Settings page's reset does
     EXPECT_EQ(camera.status(), std::nullopt);
     camera.request([](const std::string&) {});
-    EXPECT_EQ(SystemPrompts::pending().size(), 1u);
-    EXPECT_TRUE(SystemPrompts::answer("camera", "allow"));
-    MainRunLoop::drain();
+    EXPECT_EQ(platform::SystemPrompts::pending().size(), 1u);
+    EXPECT_TRUE(platform::SystemPrompts::answer("camera", "allow"));
+    platform::MainRunLoop::drain();
 }
 
 TEST(KeptPermission, aFileThatCannotBeReadIsMovedAsideAndCountsAsNoAnswer) {
@@ -50,5 +50,5 @@ TEST(KeptPermission, aFileThatCannotBeReadIsMovedAsideAndCountsAsNoAnswer) {
     test_support::Awaited<std::string> answer;
     camera.request(answer.callback());
     EXPECT_EQ(answer.wait(), "authorized");
-    EXPECT_TRUE(SystemPrompts::pending().empty());
+    EXPECT_TRUE(platform::SystemPrompts::pending().empty());
 }

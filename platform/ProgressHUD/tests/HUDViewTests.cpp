@@ -11,11 +11,11 @@ namespace {
 // A screen with a button, on a stopped clock.
 class HUDViewTest : public ::testing::Test {
 protected:
-    std::shared_ptr<ManualClock> clock = ManualClock::install();
+    std::shared_ptr<platform::ManualClock> clock = platform::ManualClock::install();
     std::shared_ptr<UIWindow> window = std::make_shared<UIWindow>();
     std::shared_ptr<UIViewController> screen = std::make_shared<UIViewController>();
     std::shared_ptr<HUDView> hud = HUDView::make(HUDStyle::dark);
-    AutomationDriver driver;
+    platform::AutomationDriver driver;
     int taps = 0;
 
     void SetUp() override {
@@ -141,7 +141,7 @@ TEST_F(HUDViewTest, dismissingWithoutAnimationLeavesAtOnceAndTwiceDoesNothingMor
 
 TEST_F(HUDViewTest, takesTheTapsOfTheViewItCoversWhileShown) {
     hud->show(screen->view(), false);
-    EXPECT_THROW(driver.tap("save"), AutomationError);
+    EXPECT_THROW(driver.tap("save"), platform::AutomationError);
     hud->dismiss(false);
     driver.tap("save");
     EXPECT_EQ(taps, 1);

@@ -16,7 +16,7 @@ struct TestError {
 
 template <class T>
 bool settles(const Promise<T>& promise) {
-    return MainRunLoop::runUntil([&] { return !promise.isPending(); });
+    return platform::MainRunLoop::runUntil([&] { return !promise.isPending(); });
 }
 }  // namespace
 
@@ -25,13 +25,13 @@ TEST(Promise, runsItsBodyInTheBackgroundAndContinuationsOnTheMainThread) {
     bool continuationOnMain = false;
     int received = 0;
     Promise<int>([&](auto resolve, auto) {
-        bodyOnMain = Thread::isMainThread();
+        bodyOnMain = platform::Thread::isMainThread();
         resolve(21);
     }).then([&](int value) {
-        continuationOnMain = Thread::isMainThread();
+        continuationOnMain = platform::Thread::isMainThread();
         received = value;
     });
-    ASSERT_TRUE(MainRunLoop::runUntil([&] { return received != 0; }));
+    ASSERT_TRUE(platform::MainRunLoop::runUntil([&] { return received != 0; }));
     EXPECT_FALSE(bodyOnMain);
     EXPECT_TRUE(continuationOnMain);
     EXPECT_EQ(received, 21);
@@ -39,8 +39,8 @@ TEST(Promise, runsItsBodyInTheBackgroundAndContinuationsOnTheMainThread) {
 
 TEST(Promise, bodyInTheMainContextRunsOnTheMainThread) {
     bool onMain = false;
-    auto promise = Promise<void>(Context::main(), [&](auto resolve, auto) {
-        onMain = Thread::isMainThread();
+    auto promise = Promise<void>(platform::Context::main(), [&](auto resolve, auto) {
+        onMain = platform::Thread::isMainThread();
         resolve();
     });
     ASSERT_TRUE(settles(promise));
@@ -61,7 +61,7 @@ TEST(Promise, rejectionSkipsContinuationsAndReachesCatchThenAlways) {
     std::vector<std::string> calls;
     auto promise = Promise<int>([](auto, auto reject) { reject(TestError{7}); })
                        .then([&](int) { calls.push_back("then"); })
-                       .catch_([&](const Error& error) { calls.push_back("catch " + error.description()); })
+                       .catch_([&](const platform::Error& error) { calls.push_back("catch " + error.description()); })
                        .always([&] { calls.push_back("always"); });
     ASSERT_TRUE(settles(promise));
     EXPECT_EQ(calls, (std::vector<std::string>{"catch test error 7", "always"}));
@@ -70,8 +70,8 @@ TEST(Promise, rejectionSkipsContinuationsAndReachesCatchThenAlways) {
 }
 
 TEST(Promise, anErrorThrownInABodyOrContinuationRejects) {
-    auto fromBody = Promise<int>([](auto, auto) -> void { throw Error(TestError{1}); });
-    auto fromContinuation = Promise<int>::resolved(1).then([](int) -> int { throw Error(TestError{2}); });
+    auto fromBody = Promise<int>([](auto, auto) -> void { throw platform::Error(TestError{1}); });
+    auto fromContinuation = Promise<int>::resolved(1).then([](int) -> int { throw platform::Error(TestError{2}); });
     ASSERT_TRUE(settles(fromBody));
     ASSERT_TRUE(settles(fromContinuation));
     EXPECT_EQ(fromBody.error()->as<TestError>()->code, 1);
@@ -90,8 +90,9 @@ TEST(Promise, settlesExactlyOnceWhenManyThreadsRace) {
             rejectFromOutside = reject;
             ready = true;
         });
-        auto observed = promise.then([&](int) { ++continuations; }).catch_([&](const Error&) { ++continuations; });
-        ASSERT_TRUE(MainRunLoop::runUntil([&] { return ready.load(); }));
+        auto observed =
+            promise.then([&](int) { ++continuations; }).catch_([&](const platform::Error&) { ++continuations; });
+        ASSERT_TRUE(platform::MainRunLoop::runUntil([&] { return ready.load(); }));
         for (int racer = 0; racer < 8; ++racer) {
             racers.emplace_back([&, racer] {
                 if (racer % 2) {
@@ -103,7 +104,7 @@ TEST(Promise, settlesExactlyOnceWhenManyThreadsRace) {
         }
         for (auto& racer : racers) racer.join();
         ASSERT_TRUE(settles(observed));
-        MainRunLoop::drain();
+        platform::MainRunLoop::drain();
         EXPECT_EQ(continuations, 1);
         EXPECT_NE(promise.value().has_value(), promise.error().has_value());
     }
@@ -113,15 +114,16 @@ TEST(Promise, cancellationIsAnOutcomeOfItsOwn) {
     std::vector<std::string> calls;
     InvalidationToken token;
     token.invalidate();
-    auto promise = Promise<int>(Context::background(), token, [](auto resolve, auto, const PromiseStatus& status) {
-        if (status.isCancelled()) {
-            status.cancel();
-            return;
-        }
-        resolve(1);
-    });
+    auto promise =
+        Promise<int>(platform::Context::background(), token, [](auto resolve, auto, const PromiseStatus& status) {
+            if (status.isCancelled()) {
+                status.cancel();
+                return;
+            }
+            resolve(1);
+        });
     auto handled = promise.then([&](int) { calls.push_back("then"); })
-                       .catch_([&](const Error&) { calls.push_back("catch"); })
+                       .catch_([&](const platform::Error&) { calls.push_back("catch"); })
                        .always([&] { calls.push_back("always"); });
     ASSERT_TRUE(settles(handled));
     EXPECT_TRUE(promise.isCancelled());
@@ -137,12 +139,12 @@ TEST(Promise, awaitOffTheMainThreadReturnsValuesAndThrowsErrors) {
         value = Promise<int>([](auto resolve, auto) { resolve(5); }).await();
         try {
             Promise<int>([](auto, auto reject) { reject(TestError{9}); }).await();
-        } catch (const Error& error) {
+        } catch (const platform::Error& error) {
             errorCode = error.as<TestError>()->code;
         }
         try {
             Promise<void>([](auto, auto, const PromiseStatus& status) { status.cancel(); }).await();
-        } catch (const Error& error) {
+        } catch (const platform::Error& error) {
             sawCancellation = error.is<PromiseError>() && error.as<PromiseError>()->kind == PromiseError::Kind::cancelled;
         }
     });
@@ -156,7 +158,7 @@ TEST(Promise, awaitWorksWhenTheSettlementComesFromTheMainQueue) {
     // A background loader blocks its own thread while the reply it waits for is delivered on the main queue.
     std::atomic<int> loaded = 0;
     auto loader = Promise<void>([&](auto resolve, auto) {
-        loaded = Promise<int>(Context::main(), [](auto resolveReply, auto) { resolveReply(3); }).await();
+        loaded = Promise<int>(platform::Context::main(), [](auto resolveReply, auto) { resolveReply(3); }).await();
         resolve();
     });
     ASSERT_TRUE(settles(loader));

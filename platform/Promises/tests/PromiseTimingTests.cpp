@@ -16,15 +16,15 @@ struct AttemptError {
 
 class PromiseTiming : public ::testing::Test {
 protected:
-    std::shared_ptr<ManualClock> clock = ManualClock::install();
+    std::shared_ptr<platform::ManualClock> clock = platform::ManualClock::install();
 };
 }  // namespace
 
 TEST_F(PromiseTiming, timeoutRejectsWhenTheClockPassesFirstAndIgnoresTheLateValue) {
     Promise<int>::Resolve lateResolve;
-    auto slow = Promise<int>(Context::main(), [&](auto resolve, auto) { lateResolve = resolve; });
+    auto slow = Promise<int>(platform::Context::main(), [&](auto resolve, auto) { lateResolve = resolve; });
     auto limited = slow.timeout(10.0);
-    MainRunLoop::drain();
+    platform::MainRunLoop::drain();
     clock->advance(9.9);
     EXPECT_TRUE(limited.isPending());
     clock->advance(0.1);
@@ -36,10 +36,11 @@ TEST_F(PromiseTiming, timeoutRejectsWhenTheClockPassesFirstAndIgnoresTheLateValu
 }
 
 TEST_F(PromiseTiming, timeoutKeepsAValueThatCameInTimeAndCanCarryItsOwnError) {
-    auto fast = Promise<int>::resolved(2).timeout(1.0, Error(AttemptError{0}));
+    auto fast = Promise<int>::resolved(2).timeout(1.0, platform::Error(AttemptError{0}));
     EXPECT_EQ(fast.value(), 2);
     EXPECT_EQ(clock->pendingTimerCount(), 0u);
-    auto never = Promise<int>(Context::main(), [](auto, auto) {}).timeout(1.0, Error(AttemptError{42}));
+    auto never =
+        Promise<int>(platform::Context::main(), [](auto, auto) {}).timeout(1.0, platform::Error(AttemptError{42}));
     clock->advance(1.0);
     EXPECT_EQ(never.error()->as<AttemptError>()->attempt, 42);
 }
@@ -49,7 +50,8 @@ TEST_F(PromiseTiming, retryRunsTheBodyAtMostTheGivenTimesWithTheDelayOnTheClock)
     const auto started = std::chrono::steady_clock::now();
     auto retried = Promise<int>([&](auto, auto reject) { reject(AttemptError{++attempts}); }).retry(150, 1.0);
     while (retried.isPending()) {
-        ASSERT_TRUE(MainRunLoop::runUntil([&] { return clock->pendingTimerCount() > 0 || !retried.isPending(); }));
+        ASSERT_TRUE(
+            platform::MainRunLoop::runUntil([&] { return clock->pendingTimerCount() > 0 || !retried.isPending(); }));
         clock->advanceToNextTimer();
     }
     EXPECT_EQ(attempts, 150);
@@ -64,29 +66,31 @@ TEST_F(PromiseTiming, retryStopsAtTheFirstSuccessAndWhenTheConditionRefuses) {
                         if (++attempts < 3) return reject(AttemptError{attempts});
                         resolve(attempts);
                     }).retry(10);
-    ASSERT_TRUE(MainRunLoop::runUntil([&] { return !succeeds.isPending(); }));
+    ASSERT_TRUE(platform::MainRunLoop::runUntil([&] { return !succeeds.isPending(); }));
     EXPECT_EQ(succeeds.value(), 3);
 
     std::atomic<int> refusedAfter = 0;
-    auto refused = Promise<int>([&](auto, auto reject) { reject(AttemptError{++refusedAfter}); })
-                       .retry(10, 0, [](int remaining, const Error&) { return remaining > 8; });
-    ASSERT_TRUE(MainRunLoop::runUntil([&] { return !refused.isPending(); }));
+    auto refused = Promise<int>([&](auto, auto reject) {
+                       reject(AttemptError{++refusedAfter});
+                   }).retry(10, 0, [](int remaining, const platform::Error&) { return remaining > 8; });
+    ASSERT_TRUE(platform::MainRunLoop::runUntil([&] { return !refused.isPending(); }));
     EXPECT_EQ(refusedAfter, 2);
 }
 
 TEST_F(PromiseTiming, invalidatingTheTokenDuringRetriesCancelsTheWholeAtTheNextAttempt) {
     InvalidationToken token;
     std::atomic<int> attempts = 0;
-    auto polling = Promise<int>(Context::background(), token, [&](auto, auto reject, const PromiseStatus& status) {
-                       if (status.isCancelled()) return status.cancel();
-                       reject(AttemptError{++attempts});
-                   }).retry(150, 1.0);
+    auto polling =
+        Promise<int>(platform::Context::background(), token, [&](auto, auto reject, const PromiseStatus& status) {
+            if (status.isCancelled()) return status.cancel();
+            reject(AttemptError{++attempts});
+        }).retry(150, 1.0);
     ASSERT_TRUE(clock->waitForPendingTimers(1, std::chrono::seconds(10)));
     clock->advanceToNextTimer();
-    ASSERT_TRUE(MainRunLoop::runUntil([&] { return clock->pendingTimerCount() == 1; }));
+    ASSERT_TRUE(platform::MainRunLoop::runUntil([&] { return clock->pendingTimerCount() == 1; }));
     token.invalidate();
     clock->advanceToNextTimer();
-    ASSERT_TRUE(MainRunLoop::runUntil([&] { return !polling.isPending(); }));
+    ASSERT_TRUE(platform::MainRunLoop::runUntil([&] { return !polling.isPending(); }));
     EXPECT_TRUE(polling.isCancelled());
     EXPECT_EQ(attempts, 2);
     EXPECT_EQ(clock->pendingTimerCount(), 0u);

@@ -7,7 +7,7 @@
 
 class LayerTests : public ::testing::Test {
 protected:
-    std::shared_ptr<ManualClock> clock = ManualClock::install();
+    std::shared_ptr<platform::ManualClock> clock = platform::ManualClock::install();
     std::shared_ptr<CALayer> layer = CALayer::make();
 };
 

@@ -20,7 +20,7 @@ public:
     bool onMainThread = false;
     void quillmarkSessionTrackingSucceeded(const QMTrackingResult& result) override {
         sessions.push_back(result.message);
-        onMainThread = Thread::isMainThread();
+        onMainThread = platform::Thread::isMainThread();
     }
 };
 
@@ -57,7 +57,7 @@ TEST_F(SDKTests, quillmarkTakesAValidConfigurationAndTellsItsDelegateOfTheSessio
     EXPECT_EQ(record.environment, "production");
     EXPECT_TRUE(record.delegateSet);
     EXPECT_TRUE(listener->sessions.empty());  // not before the main queue runs
-    MainRunLoop::drain();
+    platform::MainRunLoop::drain();
     EXPECT_EQ(listener->sessions.size(), 1u);
     EXPECT_TRUE(listener->onMainThread);
 
@@ -69,7 +69,7 @@ TEST_F(SDKTests, quillmarkTakesAValidConfigurationAndTellsItsDelegateOfTheSessio
         gone = temporary;
     }
     Quillmark::appDidLaunch(config);
-    MainRunLoop::drain();
+    platform::MainRunLoop::drain();
     EXPECT_TRUE(gone.expired());
     EXPECT_FALSE(Quillmark::recorded().delegateSet);
 }
@@ -95,17 +95,17 @@ TEST_F(SDKTests, pingwellAsksOnceThroughTheSystemPromptAndKeepsTheAnswer) {
     Pingwell::setAppId("5f0c1e2a-8b3d-4c6e-9f7a-0b1c2d3e4f5a");
     Awaited<bool> first;
     Pingwell::promptForPushNotifications(first.callback());
-    MainRunLoop::drain();
-    ASSERT_EQ(SystemPrompts::pending().size(), 1u);
-    EXPECT_EQ(SystemPrompts::pending()[0].kind, "notifications");
-    AutomationDriver().answerPrompt("notifications", "deny");
+    platform::MainRunLoop::drain();
+    ASSERT_EQ(platform::SystemPrompts::pending().size(), 1u);
+    EXPECT_EQ(platform::SystemPrompts::pending()[0].kind, "notifications");
+    platform::AutomationDriver().answerPrompt("notifications", "deny");
     EXPECT_EQ(first.wait(), false);
     EXPECT_FALSE(first.ranOnMainThread());
 
     Awaited<bool> second;
     Pingwell::promptForPushNotifications(second.callback());
     EXPECT_EQ(second.wait(), false);  // the kept answer, without a prompt
-    EXPECT_TRUE(SystemPrompts::pending().empty());
+    EXPECT_TRUE(platform::SystemPrompts::pending().empty());
 
     const auto record = Pingwell::recorded();
     EXPECT_EQ(record.initializations, 1);
@@ -115,12 +115,12 @@ TEST_F(SDKTests, pingwellAsksOnceThroughTheSystemPromptAndKeepsTheAnswer) {
 }
 
 TEST_F(SDKTests, pingwellsPromptIsAnsweredByTheSetting) {
-    Settings::shared().override("prompt-notifications", "allow");
+    platform::Settings::shared().override("prompt-notifications", "allow");
     Pingwell::initialize(std::nullopt);
     Awaited<bool> accepted;
     Pingwell::promptForPushNotifications(accepted.callback());
     EXPECT_EQ(accepted.wait(), true);
-    Settings::shared().removeOverride("prompt-notifications");
+    platform::Settings::shared().removeOverride("prompt-notifications");
     EXPECT_EQ(Pingwell::recorded().launchOptionKeys, std::nullopt);
 }
 
@@ -153,9 +153,9 @@ TEST_F(SDKTests, hivewallKeepsItsSwitchesLaunchesAndActivationsAndHandlesOnlyIts
                   entry.handled)
             << entry.url;
     }
-    Settings::shared().override("hivewall-app-id", "");
+    platform::Settings::shared().override("hivewall-app-id", "");
     EXPECT_FALSE(HWApplicationDelegate::shared().open(application, *URL::fromString("hw://x"), std::nullopt, 1));
-    Settings::shared().removeOverride("hivewall-app-id");
+    platform::Settings::shared().removeOverride("hivewall-app-id");
 
     const auto record = HWAppEvents::recorded();
     EXPECT_EQ(record.launches, 1);
@@ -174,7 +174,7 @@ TEST_F(SDKTests, boardwalkKeepsItsInitialisationAndTrackingSwitch) {
     bool completed = false;
     BWAdNetwork::initialize([&](bool success) { completed = success; });
     EXPECT_FALSE(completed);
-    MainRunLoop::drain();
+    platform::MainRunLoop::drain();
     EXPECT_TRUE(completed);
     EXPECT_EQ(BWAdNetwork::recorded().initializations, 2);
     EXPECT_TRUE(BWAdSettings::isAdvertiserTrackingEnabled());

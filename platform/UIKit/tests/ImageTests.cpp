@@ -8,8 +8,9 @@
 #include "UIKit/UIImage.h"
 
 namespace {
-Bitmap checkerboard(int width, int height) {
-    Bitmap bitmap{width, height, std::vector<std::uint8_t>(static_cast<std::size_t>(width * height * 4), 255)};
+platform::Bitmap checkerboard(int width, int height) {
+    platform::Bitmap bitmap{width, height,
+                            std::vector<std::uint8_t>(static_cast<std::size_t>(width * height * 4), 255)};
     for (std::size_t pixel = 0; pixel < bitmap.rgba.size() / 4; pixel += 2) bitmap.rgba[pixel * 4] = 0;
     return bitmap;
 }
@@ -22,7 +23,7 @@ void write(const std::filesystem::path& path, const std::vector<std::uint8_t>& d
 }  // namespace
 
 TEST(UIImage, decodesDataAndRefusesWhatIsNoImage) {
-    const auto png = ImageCodec::encodePNG(checkerboard(6, 4));
+    const auto png = platform::ImageCodec::encodePNG(checkerboard(6, 4));
     const auto image = UIImage::fromData(png, 2);
     ASSERT_TRUE(image);
     EXPECT_EQ(image->size(), (CGSize{3, 2}));
@@ -33,7 +34,7 @@ TEST(UIImage, representationsRoundTripAndAnEmptyImageHasNone) {
     const UIImage image(checkerboard(8, 8));
     const auto jpeg = UIImageJPEGRepresentation(image, 0.5);
     ASSERT_TRUE(jpeg);
-    EXPECT_EQ(ImageCodec::inspect(*jpeg)->format, ImageFormat::jpeg);
+    EXPECT_EQ(platform::ImageCodec::inspect(*jpeg)->format, platform::ImageFormat::jpeg);
     EXPECT_EQ(UIImage::fromData(*UIImagePNGRepresentation(image))->bitmap().rgba, image.bitmap().rgba);
     EXPECT_FALSE(UIImageJPEGRepresentation(UIImage(), 0.5));
     EXPECT_FALSE(UIImagePNGRepresentation(UIImage()));
@@ -41,8 +42,8 @@ TEST(UIImage, representationsRoundTripAndAnEmptyImageHasNone) {
 
 TEST(UIImage, namedImagesComeFromTheBundleWithTheScaleOfTheirSuffix) {
     const test_support::ScratchFolder folder{{"resources-dir"}};
-    write(folder / "resources-dir/Images/mark@3x.png", ImageCodec::encodePNG(checkerboard(30, 30)));
-    write(folder / "resources-dir/Images/plain.png", ImageCodec::encodePNG(checkerboard(5, 5)));
+    write(folder / "resources-dir/Images/mark@3x.png", platform::ImageCodec::encodePNG(checkerboard(30, 30)));
+    write(folder / "resources-dir/Images/plain.png", platform::ImageCodec::encodePNG(checkerboard(5, 5)));
     const auto mark = UIImage::named("mark");
     const auto plain = UIImage::named("plain");
     EXPECT_FALSE(UIImage::named("missing"));

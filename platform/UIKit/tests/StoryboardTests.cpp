@@ -34,7 +34,7 @@ class AwakeLabel : public UILabel {
 void registerHost() {
     UIStoryboard::registerScene<HostController>(
         "Host", "HostController",
-        [](HostController& self, InterfaceBuilder& builder) {
+        [](HostController& self, platform::InterfaceBuilder& builder) {
             auto view = builder.make<UIView>(CGRect(0, 0, 390, 844));
             self.titleLabel = builder.makeOutlet<AwakeLabel>("titleLabel");
             self.titleLabel->setText("Set by the file");

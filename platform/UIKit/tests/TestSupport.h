@@ -28,7 +28,7 @@ private:
 // A manual clock and a visible key window.
 class UIKitTest : public ::testing::Test {
 protected:
-    std::shared_ptr<ManualClock> clock = ManualClock::install();
+    std::shared_ptr<platform::ManualClock> clock = platform::ManualClock::install();
     std::shared_ptr<UIWindow> window = std::make_shared<UIWindow>();
     std::shared_ptr<std::vector<std::string>> log = std::make_shared<std::vector<std::string>>();
 
@@ -45,5 +45,5 @@ protected:
         log->clear();
         return entries;
     }
-    static void settle() { MainRunLoop::drain(); }
+    static void settle() { platform::MainRunLoop::drain(); }
 };

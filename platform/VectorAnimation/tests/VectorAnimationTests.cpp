@@ -31,7 +31,7 @@ TEST(VectorAnimation, readsLengthFramesAndCanvasWithRlottie) {
 // The pulse in a view on screen, with the completions it reports.
 class VectorAnimationViewTest : public ::testing::Test {
 protected:
-    std::shared_ptr<ManualClock> clock = ManualClock::install();
+    std::shared_ptr<platform::ManualClock> clock = platform::ManualClock::install();
     std::shared_ptr<UIWindow> window = std::make_shared<UIWindow>();
     std::shared_ptr<VectorAnimationView> view = std::make_shared<VectorAnimationView>(CGRect{0, 0, 390, 844});
     std::shared_ptr<const VectorAnimation> pulse = VectorAnimation::fromFile(animations / "pulse.json");
@@ -50,7 +50,7 @@ protected:
     VectorAnimationView::Completion record() {
         return [this](bool finished) {
             completions.push_back(finished);
-            completedOnMainThread = Thread::isMainThread();
+            completedOnMainThread = platform::Thread::isMainThread();
         };
     }
 };
@@ -61,7 +61,8 @@ TEST_F(VectorAnimationViewTest, playsOnceAndCompletesOnTheMainQueueAfterItsDurat
     EXPECT_TRUE(view->isAnimationPlaying());
     clock->advance(0.5);
     EXPECT_EQ(view->currentFrame(), 15u);
-    EXPECT_NE(AutomationDriver().dumpText().find("VectorAnimationView (0 0 390 844) [pulse frame 15 of 30, playing]"),
+    EXPECT_NE(platform::AutomationDriver().dumpText().find(
+                  "VectorAnimationView (0 0 390 844) [pulse frame 15 of 30, playing]"),
               std::string::npos);
     clock->advance(pulse->duration() - 0.5 - 0.01);
     EXPECT_TRUE(completions.empty());
@@ -89,7 +90,7 @@ TEST_F(VectorAnimationViewTest, playingAgainInterruptsThenGoesOnFromTheFrameShow
     view->play(record());
     clock->advance(0.5);
     view->play(record());
-    MainRunLoop::drain();
+    platform::MainRunLoop::drain();
     EXPECT_EQ(completions, std::vector<bool>{false});
     clock->advance(pulse->duration() - 0.5);
     EXPECT_EQ(completions, (std::vector<bool>{false, true}));
@@ -104,7 +105,7 @@ TEST_F(VectorAnimationViewTest, replacingOrLackingTheAnimationCompletesUnfinishe
     view->play(record());
     view->setAnimation(nullptr);
     view->play(record());
-    MainRunLoop::drain();
+    platform::MainRunLoop::drain();
     EXPECT_EQ(completions, (std::vector<bool>{false, false}));
     EXPECT_EQ(view->accessibilityValue(), "no animation");
     EXPECT_EQ(view->currentFrame(), 0u);

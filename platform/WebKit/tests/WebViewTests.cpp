@@ -30,7 +30,7 @@ protected:
                 for (const auto& task : dataTasks) listing->requests.push_back(task->originalRequest());
                 listing->done = true;
             });
-        EXPECT_TRUE(MainRunLoop::runUntil([&] { return listing->done.load(); }));
+        EXPECT_TRUE(platform::MainRunLoop::runUntil([&] { return listing->done.load(); }));
         return listing->done ? listing->requests : std::vector<URLRequest>{};
     }
 };

@@ -46,7 +46,7 @@ public:
                                                           const std::vector<std::uint8_t>& token) override {
         note("didRegisterForRemoteNotifications " + std::to_string(token.size()));
     }
-    void didFailToRegisterForRemoteNotificationsWithError(UIApplication&, const Error& error) override {
+    void didFailToRegisterForRemoteNotificationsWithError(UIApplication&, const platform::Error& error) override {
         note("didFailToRegisterForRemoteNotifications " + error.description());
     }
     void applicationShouldRequestHealthAuthorization(UIApplication&) override { note("shouldRequestHealth"); }
@@ -60,7 +60,8 @@ public:
     Answer willContinueUserActivityWithType(UIApplication&, const std::string& type) override {
         return ask("willContinueUserActivity " + type);
     }
-    void didFailToContinueUserActivityWithType(UIApplication&, const std::string& type, const Error& error) override {
+    void didFailToContinueUserActivityWithType(UIApplication&, const std::string& type,
+                                               const platform::Error& error) override {
         note("didFailToContinueUserActivity " + type + " " + error.description());
     }
     void didUpdateUserActivity(UIApplication&, const NSUserActivity& activity) override {
@@ -112,7 +113,7 @@ TEST(AppDelegateManager, passesEveryCallbackToEveryServiceInListOrderWithItsValu
     ListedManager manager({std::make_shared<RecordingService>("A", log, all),
                            std::make_shared<RecordingService>("B", log, all)});
     auto& application = UIApplication::shared();
-    const Error error = GenericError{"boom"};
+    const platform::Error error = platform::GenericError{"boom"};
 
     manager.applicationDidFinishLaunching(application);
     for (const auto& question : questions) askManager(manager, question);

@@ -14,16 +14,16 @@
 // The JSON object of a reply, or why the reply does not count: the transport error as it came, a status outside
 // 200 to 299, a body that is empty or not JSON, or JSON that is not an object (ReplyError). The fields inside the
 // reply, its "status" among them, are the sender's to judge.
-std::variant<JSONValue, Error> replyObject(const TransportResult& result);
+std::variant<JSONValue, platform::Error> replyObject(const TransportResult& result);
 
 // Settles a request's promise from its transport result: `resolve` with the reply mapped onto Model, or `reject`
 // with the error of replyObject; exactly one of them, once. Called with a promise's own resolve, the model type
 // follows from it.
 template <JSONModel Model>
 void mapResponse(const TransportResult& result, const std::function<void(std::shared_ptr<Model>)>& resolve,
-                 const std::function<void(Error)>& reject) {
+                 const std::function<void(platform::Error)>& reject) {
     auto object = replyObject(result);
-    if (const auto* error = std::get_if<Error>(&object)) {
+    if (const auto* error = std::get_if<platform::Error>(&object)) {
         reject(*error);
     } else {
         resolve(JSONMapping::read<Model>(std::get<JSONValue>(object)));

@@ -6,7 +6,7 @@
 namespace {
 
 template <class Target>
-using SharedProvider = Lazy<std::unique_ptr<RequestProvider<Target>>>;
+using SharedProvider = platform::Lazy<std::unique_ptr<RequestProvider<Target>>>;
 
 template <class Target>
 std::unique_ptr<RequestProvider<Target>> makeProvider() {

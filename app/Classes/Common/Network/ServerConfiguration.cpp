@@ -5,14 +5,14 @@
 namespace {
 
 // The addresses are made from settings and decimal indexes, so one that does not parse is a configuration fault.
-URL address(const Setting& scheme, const std::string& host, const std::string& path) {
-    const auto text = Settings::shared().value(scheme) + "://" + host + path;
+URL address(const platform::Setting& scheme, const std::string& host, const std::string& path) {
+    const auto text = platform::Settings::shared().value(scheme) + "://" + host + path;
     const auto url = URL::fromString(text);
     if (!url || url->host().empty()) fatalError("The server address '" + text + "' is not a URL; check the settings");
     return *url;
 }
 
-std::string serverDomain() { return Settings::shared().value(serverDomainSetting); }
+std::string serverDomain() { return platform::Settings::shared().value(serverDomainSetting); }
 
 }  // namespace
 
@@ -23,5 +23,5 @@ URL uploadHostRoot(const std::string& index) {
 }
 
 URL searchAddress() {
-    return address(searchSchemeSetting, Settings::shared().value(searchHostSetting), "/api/v1/search");
+    return address(searchSchemeSetting, platform::Settings::shared().value(searchHostSetting), "/api/v1/search");
 }

@@ -7,12 +7,12 @@
 
 // Where the app's requests go. The defaults are the production addresses; the tests and the run command point them
 // at the stand-in server on loopback (a domain may carry a port, "localhost:40123").
-inline constexpr Setting serverSchemeSetting{"server-scheme", "https"};
-inline constexpr Setting serverDomainSetting{"server-domain", "api.orvelle.app"};
-inline constexpr Setting searchSchemeSetting{"search-scheme", "https"};
-inline constexpr Setting searchHostSetting{"search-host", "search.orvelle.app"};
+inline constexpr platform::Setting serverSchemeSetting{"server-scheme", "https"};
+inline constexpr platform::Setting serverDomainSetting{"server-domain", "api.orvelle.app"};
+inline constexpr platform::Setting searchSchemeSetting{"search-scheme", "https"};
+inline constexpr platform::Setting searchHostSetting{"search-host", "search.orvelle.app"};
 // The maker's web site.
-inline constexpr Setting webSiteSetting{"web-site", "https://orvelle.app/"};
+inline constexpr platform::Setting webSiteSetting{"web-site", "https://orvelle.app/"};
 
 // The maker's server root: scheme://domain/
 URL serverRoot();

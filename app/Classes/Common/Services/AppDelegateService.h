@@ -34,7 +34,7 @@ public:
     virtual void willChangeStatusBarOrientation(UIApplication&, UIInterfaceOrientation, double) {}
     virtual void didChangeStatusBarOrientation(UIApplication&, UIInterfaceOrientation) {}
     virtual void didRegisterForRemoteNotificationsWithDeviceToken(UIApplication&, const std::vector<std::uint8_t>&) {}
-    virtual void didFailToRegisterForRemoteNotificationsWithError(UIApplication&, const Error&) {}
+    virtual void didFailToRegisterForRemoteNotificationsWithError(UIApplication&, const platform::Error&) {}
     virtual void applicationShouldRequestHealthAuthorization(UIApplication&) {}
     virtual void applicationDidEnterBackground(UIApplication&) {}
     virtual void applicationWillEnterForeground(UIApplication&) {}
@@ -42,6 +42,6 @@ public:
     virtual void applicationProtectedDataDidBecomeAvailable(UIApplication&) {}
     virtual Answer shouldAllowExtensionPointIdentifier(UIApplication&, const std::string&) { return std::nullopt; }
     virtual Answer willContinueUserActivityWithType(UIApplication&, const std::string&) { return std::nullopt; }
-    virtual void didFailToContinueUserActivityWithType(UIApplication&, const std::string&, const Error&) {}
+    virtual void didFailToContinueUserActivityWithType(UIApplication&, const std::string&, const platform::Error&) {}
     virtual void didUpdateUserActivity(UIApplication&, const NSUserActivity&) {}
 };

@@ -23,11 +23,12 @@ Promise<bool> ImageService::saveImage(std::shared_ptr<UIImage> image) {
                     reject(ImageHelperError::noPermission());
                     return;
                 }
-                saveToLibrary(image, [weakService, resolve, reject](bool success, std::optional<Error> error) {
-                    if (error) reject(*error);
-                    resolve(success);
-                    if (const auto service = weakService.lock()) service->requestReviewOnce();
-                });
+                saveToLibrary(image,
+                              [weakService, resolve, reject](bool success, std::optional<platform::Error> error) {
+                                  if (error) reject(*error);
+                                  resolve(success);
+                                  if (const auto service = weakService.lock()) service->requestReviewOnce();
+                              });
             });
     });
 }
@@ -39,9 +40,9 @@ void ImageService::requestReviewOnce() {
 }
 
 void ImageService::multiSaveImage(std::shared_ptr<UIImage> image, std::function<void(bool)> completion) {
-    saveToLibrary(image, [completion = std::move(completion)](bool success, std::optional<Error> error) {
-        Console::print("MULTI SAVE " + std::string(success ? "true" : "false") + " " +
-                       (error ? error->description() : std::string("nil")));
+    saveToLibrary(image, [completion = std::move(completion)](bool success, std::optional<platform::Error> error) {
+        platform::Console::print("MULTI SAVE " + std::string(success ? "true" : "false") + " " +
+                                 (error ? error->description() : std::string("nil")));
         completion(success);
     });
 }

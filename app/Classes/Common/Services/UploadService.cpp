@@ -16,7 +16,7 @@ constexpr TimeInterval ensureLoadedTimeout = 10;
 // Sends one request and blocks this thread until its reply is mapped; throws its failure or the timeout.
 template <JSONModel Reply>
 std::shared_ptr<Reply> send(ServerAPI target, TimeInterval timeout) {
-    return Promise<std::shared_ptr<Reply>>(Context::background(),
+    return Promise<std::shared_ptr<Reply>>(platform::Context::background(),
                                            performRequest<Reply>(apiProvider(), std::move(target)))
         .timeout(timeout)
         .await();
@@ -31,7 +31,7 @@ void refresh(SharedList<T>& list, Load load, Equal equal, const UploadServiceTyp
     std::optional<std::vector<T>> fresh;
     try {
         fresh = load();
-    } catch (const Error& error) {
+    } catch (const platform::Error& error) {
         reject(error);
         return;
     }
@@ -87,7 +87,7 @@ void UploadService::buildUploadItems() {
 
 void UploadService::ensureLoaded() {
     if (!uploadItems_.empty()) return;
-    Promise<void>(Context::background(), [service = shared_from_this()](auto resolve, auto) {
+    Promise<void>(platform::Context::background(), [service = shared_from_this()](auto resolve, auto) {
         std::lock_guard loading(service->optionsLoading_);
         if (service->uploadItems_.empty()) {
             if (auto sections = loadUploadSections()) service->uploadItems_.append(*sections);

@@ -13,7 +13,7 @@ using Controllers = std::vector<std::shared_ptr<UIViewController>>;
 // A router over a navigation controller shown in a key window, and a log of the completions that ran.
 class RouterTest : public ::testing::Test {
 protected:
-    std::shared_ptr<ManualClock> clock = ManualClock::install();
+    std::shared_ptr<platform::ManualClock> clock = platform::ManualClock::install();
     std::shared_ptr<UIViewController> root = std::make_shared<UIViewController>();
     std::shared_ptr<Router> router = makeFlowRouter(root);
     std::shared_ptr<UIWindow> window = std::make_shared<UIWindow>();
@@ -22,7 +22,7 @@ protected:
     RouterTest() {
         window->setRootViewController(router->navigationController());
         window->makeKeyAndVisible();
-        MainRunLoop::drain();
+        platform::MainRunLoop::drain();
     }
 
     std::shared_ptr<UIViewController> pushWithCompletion(const std::string& name) {

@@ -107,7 +107,7 @@ inline void FrameTestRouter::openNext(const std::string& greeting) {
 // The module's storyboard: its one scene, under the controller's bare class name.
 inline void registerFrameTestStoryboard() {
     UIStoryboard::registerScene<FrameTestViewController>(
-        "FrameTest", "FrameTestViewController", [](FrameTestViewController& self, InterfaceBuilder& builder) {
+        "FrameTest", "FrameTestViewController", [](FrameTestViewController& self, platform::InterfaceBuilder& builder) {
             auto view = builder.make<UIView>();
             self.greetingLabel = builder.makeOutlet<UILabel>("greetingLabel");
             view->addSubview(self.greetingLabel);

@@ -24,7 +24,7 @@ public:
 // A flow shown in a key window whose container knows the test module.
 class ModuleFrameTest : public ::testing::Test {
 protected:
-    std::shared_ptr<ManualClock> clock = ManualClock::install();
+    std::shared_ptr<platform::ManualClock> clock = platform::ManualClock::install();
     std::shared_ptr<DependencyContainer> container =
         std::make_shared<DependencyContainer>(std::make_shared<AssemblyFactory>());
     std::shared_ptr<FlowCoordinator> coordinator;
@@ -36,7 +36,7 @@ protected:
         coordinator = buildFlowCoordinator<FlowCoordinator>(container);
         window->setRootViewController(coordinator->toPresent());
         window->makeKeyAndVisible();
-        MainRunLoop::drain();
+        platform::MainRunLoop::drain();
     }
 
     Module<FrameTestModuleInput, FrameTestModuleOutput> build() {
@@ -156,7 +156,7 @@ TEST_F(ModuleFrameTest, anAlertHasOneLiteralOkButtonThatRunsTheHandlerIfAny) {
         EXPECT_EQ(alert->actions()[0]->title(), "OK");
         EXPECT_EQ(alert->actions()[0]->style(), UIAlertAction::Style::cancel);
         alert->performAction(alert->actions()[0]);
-        MainRunLoop::drain();
+        platform::MainRunLoop::drain();
         EXPECT_EQ(presentedAlert(), nullptr);
     }
     EXPECT_EQ(handled, 1);
@@ -175,13 +175,13 @@ TEST_F(ModuleFrameTest, theSettingsAlertOffersNotNowThenSettingsWhichOpensTheApp
     EXPECT_EQ(alert->actions()[1]->style(), UIAlertAction::Style::default_);
 
     alert->performAction(alert->actions()[0]);
-    MainRunLoop::drain();
+    platform::MainRunLoop::drain();
     EXPECT_EQ(UIApplication::shared().openedURLs().size(), opened);
 
     router->showSettingsAlert("Can't save", "Allow access", openAppSettingsPage);
     alert = presentedAlert();
     alert->performAction(alert->actions()[1]);
-    MainRunLoop::drain();
+    platform::MainRunLoop::drain();
     ASSERT_EQ(UIApplication::shared().openedURLs().size(), opened + 1);
     EXPECT_EQ(UIApplication::shared().openedURLs().back().absoluteString(), UIApplication::openSettingsURLString);
 }

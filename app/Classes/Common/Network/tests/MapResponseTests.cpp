@@ -13,7 +13,7 @@ namespace {
 // was called.
 struct Judgement {
     std::shared_ptr<UploadingSettingsResponse> model;
-    std::optional<Error> error;
+    std::optional<platform::Error> error;
     int calls = 0;
 };
 
@@ -23,7 +23,7 @@ Judgement judge(const TransportResult& result) {
         judgement.model = std::move(model);
         ++judgement.calls;
     };
-    mapResponse(result, resolve, [&](Error error) {
+    mapResponse(result, resolve, [&](platform::Error error) {
         judgement.error = std::move(error);
         ++judgement.calls;
     });

@@ -77,7 +77,7 @@ template <class Target>
 void sendAndWait(const RequestProvider<Target>& provider, const Target& target) {
     auto done = std::make_shared<bool>(false);
     provider.request(target, [done](TransportResult) { *done = true; });
-    ASSERT_TRUE(MainRunLoop::runUntil([&] { return *done; }));
+    ASSERT_TRUE(platform::MainRunLoop::runUntil([&] { return *done; }));
 }
 
 class ServerAPIWireTest : public StandinTest {
@@ -178,7 +178,7 @@ bool bothThreadsGetOneProvider() {
 }
 
 bool withoutVendorIdentifierTheDeviceIdentifierIsEmpty() {
-    Settings::shared().override("vendor-identifier", "none");
+    platform::Settings::shared().override("vendor-identifier", "none");
     return deviceIdentifier().empty();
 }
 

@@ -26,24 +26,24 @@ public:
 // A manual clock as the current clock while it lives, so that no promise timeout fires unless the test moves it.
 struct ManualClockScope {
     ManualClockScope() = default;
-    ~ManualClockScope() { Clock::setCurrent(previous); }
+    ~ManualClockScope() { platform::Clock::setCurrent(previous); }
     ManualClockScope(const ManualClockScope&) = delete;
     ManualClockScope& operator=(const ManualClockScope&) = delete;
 
-    std::shared_ptr<Clock> previous = Clock::current();
-    std::shared_ptr<ManualClock> clock = ManualClock::install();
+    std::shared_ptr<platform::Clock> previous = platform::Clock::current();
+    std::shared_ptr<platform::ManualClock> clock = platform::ManualClock::install();
 };
 
 // Runs the main queue until the promise settles (the replies of the request providers arrive there).
 template <class T>
 void waitUntilSettled(const Promise<T>& promise) {
-    ASSERT_TRUE(MainRunLoop::runUntil([&] { return !promise.isPending(); })) << "the promise did not settle";
+    ASSERT_TRUE(platform::MainRunLoop::runUntil([&] { return !promise.isPending(); })) << "the promise did not settle";
 }
 
 // Runs `work` on a background thread, as the callers of the list service do, and the main queue until it has ended.
 // Gives the error it threw, if any.
 template <class Work>
-std::optional<Error> runInBackground(Work work) {
+std::optional<platform::Error> runInBackground(Work work) {
     const Promise<void> running([work](const Promise<void>::Resolve& resolve, const Promise<void>::Reject&) {
         work();
         resolve();

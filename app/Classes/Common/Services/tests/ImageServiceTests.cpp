@@ -22,31 +22,35 @@ protected:
         UIApplication::shared().windowScene()->setActivationState(UISceneActivationState::foregroundActive);
         reviewsBefore = SKStoreReviewController::requestedScenes().size();
     }
-    void TearDown() override { Settings::shared().removeOverride("prompt-photos"); }
+    void TearDown() override { platform::Settings::shared().removeOverride("prompt-photos"); }
 
-    static void answerPhotoPrompt(const std::string& choice) { Settings::shared().override("prompt-photos", choice); }
+    static void answerPhotoPrompt(const std::string& choice) {
+        platform::Settings::shared().override("prompt-photos", choice);
+    }
 
     std::size_t savedFiles() const {
         if (!std::filesystem::exists(library)) return 0;
         return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(library), {}));
     }
     std::size_t reviews() const {
-        MainRunLoop::drain();
+        platform::MainRunLoop::drain();
         return SKStoreReviewController::requestedScenes().size() - reviewsBefore;
     }
     static bool isRated() { return AppConfigService().value<bool>(AppConfigKey::isRated); }
     // The review is asked for after the promise has settled, on the queue of the library's answer.
-    static bool becomesRated() { return MainRunLoop::runUntil([] { return isRated(); }); }
+    static bool becomesRated() {
+        return platform::MainRunLoop::runUntil([] { return isRated(); });
+    }
 
     static Promise<bool> settled(Promise<bool> promise) {
-        EXPECT_TRUE(MainRunLoop::runUntil([&] { return !promise.isPending(); }));
+        EXPECT_TRUE(platform::MainRunLoop::runUntil([&] { return !promise.isPending(); }));
         return promise;
     }
 
     test_support::ScratchFolder folder{{"config-dir", "photo-library-dir"}};
     std::filesystem::path library = folder / "photo-library-dir";
     std::shared_ptr<ImageService> service = std::make_shared<ImageService>(std::make_shared<AppConfigService>());
-    std::shared_ptr<UIImage> image = UIImage::make(Bitmap{4, 4, std::vector<std::uint8_t>(64, 200)});
+    std::shared_ptr<UIImage> image = UIImage::make(platform::Bitmap{4, 4, std::vector<std::uint8_t>(64, 200)});
     std::size_t reviewsBefore = 0;
 };
 
@@ -85,9 +89,9 @@ TEST_F(ImageServiceTest, aLibraryFailureIsPassedOnAndStillCountsForTheReview) {
 
 TEST_F(ImageServiceTest, aServiceReleasedBeforeTheLibraryAnswersAsksForNoReview) {
     auto saving = service->saveImage(image);
-    ASSERT_TRUE(MainRunLoop::runUntil([] { return !SystemPrompts::pending().empty(); }));
+    ASSERT_TRUE(platform::MainRunLoop::runUntil([] { return !platform::SystemPrompts::pending().empty(); }));
     service.reset();
-    ASSERT_TRUE(SystemPrompts::answer("photos", "allow"));
+    ASSERT_TRUE(platform::SystemPrompts::answer("photos", "allow"));
     EXPECT_EQ(settled(saving).value(), true);
     EXPECT_EQ(reviews(), 0u);
     EXPECT_FALSE(isRated());
@@ -96,8 +100,9 @@ TEST_F(ImageServiceTest, aServiceReleasedBeforeTheLibraryAnswersAsksForNoReview)
 TEST_F(ImageServiceTest, multiSaveNeitherAsksForAccessNorForAReview) {
     answerPhotoPrompt("allow");
     PHPhotoLibrary::requestAuthorization(PHAccessLevel::addOnly, [](PHAuthorizationStatus) {});
-    ASSERT_TRUE(MainRunLoop::runUntil(
-        [] { return PHPhotoLibrary::authorizationStatus(PHAccessLevel::addOnly) == PHAuthorizationStatus::authorized; }));
+    ASSERT_TRUE(platform::MainRunLoop::runUntil([] {
+        return PHPhotoLibrary::authorizationStatus(PHAccessLevel::addOnly) == PHAuthorizationStatus::authorized;
+    }));
     test_support::Awaited<bool> saved;
     testing::internal::CaptureStdout();
     service->multiSaveImage(image, saved.callback());

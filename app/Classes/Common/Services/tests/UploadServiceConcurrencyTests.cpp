@@ -77,7 +77,7 @@ TEST(UploadServiceConcurrency, backgroundLoadsAndRefreshesHandTheirListsSafelyTo
             service->ensureLoaded();
             resolve();
         });
-        ASSERT_TRUE(MainRunLoop::runUntil([&] {
+        ASSERT_TRUE(platform::MainRunLoop::runUntil([&] {
             seen += readEverything(*service);
             return !loads.isPending() && std::none_of(refreshes.begin(), refreshes.end(),
                                                       [](const auto& refresh) { return refresh.isPending(); });

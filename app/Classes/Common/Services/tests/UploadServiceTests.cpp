@@ -33,7 +33,7 @@ class UploadServiceTest : public testing::Test {
 protected:
     using Refresher = void (UploadService::*)(const UploadServiceType::Resolve&, const UploadServiceType::Reject&);
 
-    std::optional<Error> build(void (UploadService::*builder)()) {
+    std::optional<platform::Error> build(void (UploadService::*builder)()) {
         return runInBackground([service = service, builder] { ((*service).*builder)(); });
     }
 
@@ -150,8 +150,8 @@ TEST_F(UploadServiceTest, aRefreshWhoseReplyLacksItsListStaysUnsettledUntilTheCa
         returned = true;
     });
     const auto limited = refreshing.timeout(8);
-    ASSERT_TRUE(MainRunLoop::runUntil([&] { return returned.load(); }));
-    MainRunLoop::drain();
+    ASSERT_TRUE(platform::MainRunLoop::runUntil([&] { return returned.load(); }));
+    platform::MainRunLoop::drain();
     EXPECT_TRUE(refreshing.isPending());
     clock.clock->advance(7.9);
     EXPECT_TRUE(limited.isPending());
@@ -181,7 +181,7 @@ TEST_F(UploadServiceTest, aListRequestGivesUpAfterItsOwnTimeout) {
         const auto refreshing = startRefresh(refresher);
         // The request's own timeout is the earliest timer (the transfer's idle check comes much later).
         const auto deadline = clock.clock->now() + timeout;
-        ASSERT_TRUE(MainRunLoop::runUntil([&] { return clock.clock->nextDeadline() == deadline; }));
+        ASSERT_TRUE(platform::MainRunLoop::runUntil([&] { return clock.clock->nextDeadline() == deadline; }));
         clock.clock->advance(timeout - 0.1);
         EXPECT_TRUE(refreshing.isPending());
         clock.clock->advance(0.1);

@@ -11,13 +11,13 @@ TEST(ReviewRequest, isQueuedForTheForegroundActiveSceneAndSkippedWithoutOne) {
 
     scene->setActivationState(UISceneActivationState::background);
     requestReviewInActiveScene();
-    MainRunLoop::drain();
+    platform::MainRunLoop::drain();
     EXPECT_EQ(SKStoreReviewController::requestedScenes().size(), before);
 
     scene->setActivationState(UISceneActivationState::foregroundActive);
     requestReviewInActiveScene();
     EXPECT_EQ(SKStoreReviewController::requestedScenes().size(), before);  // not before the caller's work is done
-    MainRunLoop::drain();
+    platform::MainRunLoop::drain();
     ASSERT_EQ(SKStoreReviewController::requestedScenes().size(), before + 1);
     EXPECT_EQ(SKStoreReviewController::requestedScenes().back(), scene);
     scene->setActivationState(UISceneActivationState::foregroundInactive);

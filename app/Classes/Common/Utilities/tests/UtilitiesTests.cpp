@@ -44,19 +44,19 @@ TEST(PerformOnQueue, runsOnTheMainQueueOrAGlobalQueue) {
     bool ranOnMain = false;
     std::atomic<bool> ranInBackground = false;
     std::atomic<bool> backgroundOffMain = false;
-    performOnQueue([&] { ranOnMain = Thread::isMainThread(); }, QueueKind::main);
+    performOnQueue([&] { ranOnMain = platform::Thread::isMainThread(); }, QueueKind::main);
     performOnQueue(
         [&] {
-            backgroundOffMain = !Thread::isMainThread();
+            backgroundOffMain = !platform::Thread::isMainThread();
             ranInBackground = true;
         },
         QueueKind::background);
-    ASSERT_TRUE(MainRunLoop::runUntil([&] { return ranOnMain && ranInBackground; }));
+    ASSERT_TRUE(platform::MainRunLoop::runUntil([&] { return ranOnMain && ranInBackground; }));
     EXPECT_TRUE(backgroundOffMain);
 }
 
 TEST(PerformAfter, runsOnTheMainQueueOnceTheDelayHasPassed) {
-    auto clock = ManualClock::install();
+    auto clock = platform::ManualClock::install();
     bool ran = false;
     performAfter(2.0, [&] { ran = true; });
     clock->advance(1.9);

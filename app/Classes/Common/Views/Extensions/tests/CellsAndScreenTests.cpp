@@ -103,7 +103,7 @@ TEST(ScreenFlags, holdOnlyForPhonesWhoseLongerSideIsExactly667Or736Points) {
         {"pad", 820, 1180, 1180, false, false},
     };
     for (const auto& [profile, width, height, maxLength, is667, is736] : cases) {
-        Settings::shared().override(deviceProfileSetting.name, profile);
+        platform::Settings::shared().override(platform::deviceProfileSetting.name, profile);
         const auto measures = ScreenMeasures::of(UIScreen::main(), UIDevice::current());
         EXPECT_EQ(measures.screenWidth, width) << profile;
         EXPECT_EQ(measures.screenHeight, height) << profile;
@@ -113,19 +113,20 @@ TEST(ScreenFlags, holdOnlyForPhonesWhoseLongerSideIsExactly667Or736Points) {
     }
     // A pad with a longer side of 667 points is no small phone.
     EXPECT_FALSE((ScreenMeasures{375, 667, UIUserInterfaceIdiom::pad}).isPhoneMaxLength667());
-    Settings::shared().removeOverride(deviceProfileSetting.name);
+    platform::Settings::shared().removeOverride(platform::deviceProfileSetting.name);
 }
 
 TEST(ScreenFlags, areTakenOnFirstUseAndKeptForTheProcess) {
-    Settings::shared().override(deviceProfileSetting.name, "phone-667");
+    platform::Settings::shared().override(platform::deviceProfileSetting.name, "phone-667");
     const auto width = screenWidth();
     const auto is667 = isPhoneMaxLength667();
     const auto is736 = isPhoneMaxLength736();
     // Whatever the first use found (here or in an earlier test of the process), another screen changes nothing.
-    Settings::shared().override(deviceProfileSetting.name, width == 414 ? "phone-667" : "phone-736");
+    platform::Settings::shared().override(platform::deviceProfileSetting.name,
+                                          width == 414 ? "phone-667" : "phone-736");
     EXPECT_EQ(screenWidth(), width);
     EXPECT_EQ(isPhoneMaxLength667(), is667);
     EXPECT_EQ(isPhoneMaxLength736(), is736);
     EXPECT_EQ(screenMaxLength(), std::max(screenWidth(), screenHeight()));
-    Settings::shared().removeOverride(deviceProfileSetting.name);
+    platform::Settings::shared().removeOverride(platform::deviceProfileSetting.name);
 }

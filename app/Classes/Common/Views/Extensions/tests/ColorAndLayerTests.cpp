@@ -83,7 +83,7 @@ TEST(LabelKern, spacesTheWholeTextKeepsItsAttributesAndAlwaysReadsZero) {
 }
 
 TEST(ViewAnimations, fadeAndShakeAreRecordedOnTheLayerAndTheShakeEndsAfterItsDuration) {
-    const auto clock = ManualClock::install();
+    const auto clock = platform::ManualClock::install();
     const auto view = UIView::make({0, 0, 100, 40});
 
     addFadeTransition(*view, 0.4);
