@@ -32,6 +32,9 @@ class UILabel : public UIView {
     void setNumberOfLines(int lines) { numberOfLines_ = lines; invalidate(); }
 
     CGSize intrinsicContentSize() const override;
+    // Where the text is drawn when the label draws `rect` (its bounds): the whole of it, unless a label class sets
+    // its text elsewhere. The renderer sets the text in this rectangle.
+    virtual CGRect textDrawingRect(CGRect rect) const { return rect; }
 
 private:
     void invalidate();

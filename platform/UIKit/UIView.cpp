@@ -234,15 +234,35 @@ void runLayoutPass() {
         }
         if (!laidOut) break;
     }
+    for (const auto& window : UIWindow::allWindows()) window->displayIfNeeded();
+}
+
+void scheduleLayoutPass() {
+    if (!layoutPassScheduled) {
+        layoutPassScheduled = true;
+        DispatchQueue::main().async(runLayoutPass);
+    }
 }
 }  // namespace
 
 void UIView::setNeedsLayout() {
     needsLayout_ = true;
-    if (!layoutPassScheduled) {
-        layoutPassScheduled = true;
-        DispatchQueue::main().async(runLayoutPass);
+    scheduleLayoutPass();
+}
+
+void UIView::setNeedsDisplay() {
+    needsDisplay_ = true;
+    scheduleLayoutPass();
+}
+
+void UIView::displayIfNeeded() {
+    requireMainThread("UIView::displayIfNeeded");
+    auto keepAlive = sharedAs<UIView>();
+    if (needsDisplay_ && !bounds().isEmpty()) {
+        needsDisplay_ = false;
+        draw(bounds());
     }
+    for (const auto& subview : std::vector(subviews_)) subview->displayIfNeeded();
 }
 
 void UIView::layoutIfNeeded() {

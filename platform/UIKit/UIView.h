@@ -130,6 +130,15 @@ class UIView : public UIResponder {
     virtual CGSize sizeThatFits(CGSize size) const;
     void sizeToFit();
 
+    // Drawing: a view that draws its own content (into sublayers of its layer) overrides draw. The layout pass draws,
+    // after laying out, every view in a window that has a size and needs display: once at first, again after each
+    // setNeedsDisplay.
+    virtual void draw(CGRect) {}
+    void setNeedsDisplay();
+    bool needsDisplay() const { return needsDisplay_; }
+    // Draws now the views of this subtree that need display.
+    void displayIfNeeded();
+
     // The part of the view not covered by the screen's status bar and home indicator areas.
     UIEdgeInsets safeAreaInsets() const;
     const std::shared_ptr<UILayoutGuide>& safeAreaLayoutGuide();
@@ -225,6 +234,7 @@ private:
     UIViewContentMode contentMode_ = UIViewContentMode::scaleToFill;
     UIUserInterfaceStyle overrideStyle_ = UIUserInterfaceStyle::unspecified;
     bool needsLayout_ = true;
+    bool needsDisplay_ = true;
     UIViewAutoresizing autoresizingMask_;
     bool translatesAutoresizing_ = true;
     std::shared_ptr<UILayoutGuide> safeAreaGuide_;

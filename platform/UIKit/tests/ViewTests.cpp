@@ -72,6 +72,34 @@ TEST_F(ViewTests, constraintsAndAutoresizingSetFramesInTheLayoutPass) {
     EXPECT_EQ(bar->frame().width(), 260);
 }
 
+namespace {
+class DrawingView final : public UIView {
+public:
+    using UIView::UIView;
+    std::vector<CGRect> drawn;
+    void draw(CGRect rect) override { drawn.push_back(rect); }
+};
+}  // namespace
+
+TEST_F(ViewTests, aViewDrawsItsBoundsOnceInAWindowWithASizeAndAgainWhenAskedTo) {
+    const auto root = std::make_shared<UIViewController>();
+    const auto view = std::make_shared<DrawingView>(CGRect{10, 10, 0, 40});
+    settle();
+    EXPECT_TRUE(view->drawn.empty());  // not in a window yet
+    show(root);
+    root->view()->addSubview(view);
+    settle();
+    EXPECT_TRUE(view->drawn.empty());  // no size
+    view->setFrame({10, 10, 50, 40});
+    settle();
+    settle();
+    EXPECT_EQ(view->drawn, (std::vector<CGRect>{{0, 0, 50, 40}}));
+    view->setNeedsDisplay();
+    settle();
+    EXPECT_EQ(view->drawn.size(), 2u);
+    EXPECT_FALSE(view->needsDisplay());
+}
+
 TEST_F(ViewTests, hitTestingSkipsHiddenTransparentAndNonInteractiveViewsAndRespectsTransforms) {
     const auto root = UIView::make({0, 0, 200, 200});
     const auto below = UIView::make({0, 0, 100, 100});
