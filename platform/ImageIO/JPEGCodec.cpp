@@ -1,6 +1,7 @@
 #include "ImageIO/JPEGCodec.h"
 
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio>
 #include <new>
 #include <type_traits>
@@ -10,6 +11,7 @@
 #include <jpeglib.h>
 #include <jerror.h>
 
+#include "ImageIO/ImageCodec.h"
 #include "ImageIO/LongJump.h"
 
 namespace platform::detail {
@@ -58,20 +60,46 @@ void useErrorManager(Info& info, ErrorManager& errors) {
     errors.library.output_message = outputNothing;
 }
 
-// A progressive JPEG may have any number of scans, and each one makes the decoder pass over all its coefficients:
-// a small hostile file could keep a thread busy for minutes. libjpeg-turbo's own tools stop at this many.
-constexpr int maximumProgressiveScans = 500;
+// Each scan of a progressive JPEG walks every block of its components, however few bytes it holds (an
+// arithmetic-coded scan needs next to none), so a small hostile file could keep a thread busy for minutes: the work of
+// a decode is its scans times their blocks. A baseline picture walks each block once. The bound allows eight walks
+// over one full-size plane of the largest picture we decode: baseline pictures of that size in any colour space, and
+// progressive 4:2:0 photos with the usual ten scans up to about that size. Tiny pictures with endless scans stop at the
+// scan count where libjpeg-turbo's own tools stop.
+constexpr int maximumScans = 500;
+constexpr std::uint64_t maximumBlockWalks = 8 * std::uint64_t(maximumDecodedPixels / 64);
 
-void limitScans(j_common_ptr info) {
-    const auto* decompress = reinterpret_cast<j_decompress_ptr>(info);
-    if (decompress->input_scan_number > maximumProgressiveScans) jumpOut(info);
-}
+// Beside the output, a progressive (or otherwise multi-scan) decode keeps all of the picture's coefficients, two bytes
+// each: 3 bytes a pixel for 4:2:0 colour, 6 for 4:4:4, whatever scale the output has. This allows progressive 4:2:0
+// pictures of about 89 megapixels. Above it libjpeg would need a backing store, which it lacks, and refuses.
+constexpr long maximumCoefficientBytes = 256L << 20;
+
+// libjpeg calls this before each step of its input and output passes; it counts each scan's blocks once.
+struct WorkMonitor {
+    jpeg_progress_mgr library{};
+    int countedScan = 0;
+    std::uint64_t blockWalks = 0;
+
+    static void check(j_common_ptr common) {
+        const auto* info = reinterpret_cast<j_decompress_ptr>(common);
+        auto& monitor = *reinterpret_cast<WorkMonitor*>(info->progress);
+        if (info->input_scan_number == monitor.countedScan) return;
+        monitor.countedScan = info->input_scan_number;
+        for (int i = 0; i < info->comps_in_scan; ++i) {
+            const auto* component = info->cur_comp_info[i];
+            monitor.blockWalks += std::uint64_t(component->width_in_blocks) * component->height_in_blocks;
+        }
+        if (monitor.countedScan > maximumScans || monitor.blockWalks > maximumBlockWalks) jumpOut(common);
+    }
+};
+
+static_assert(std::is_standard_layout_v<WorkMonitor>, "libjpeg hands back a pointer to the first member");
 
 // Creating the libjpeg objects may fail too, so that happens inside the guarded calls; destroying a zeroed, never
 // created object does nothing.
 struct Decompressor {
     ErrorManager errors;
-    jpeg_progress_mgr progress{};
+    WorkMonitor monitor;
     jpeg_decompress_struct info{};
 
     Decompressor() { useErrorManager(info, errors); }
@@ -81,8 +109,9 @@ struct Decompressor {
 
     void readHeader(std::span<const std::uint8_t> data) {
         jpeg_create_decompress(&info);
-        progress.progress_monitor = limitScans;
-        info.progress = &progress;
+        info.mem->max_memory_to_use = maximumCoefficientBytes;
+        monitor.library.progress_monitor = WorkMonitor::check;
+        info.progress = &monitor.library;
         jpeg_mem_src(&info, data.data(), static_cast<unsigned long>(data.size()));
         jpeg_read_header(&info, TRUE);
     }
@@ -185,7 +214,6 @@ std::optional<Bitmap> decodeJPEG(std::span<const std::uint8_t> data, int scaleDe
     if (data.empty()) return std::nullopt;
     Decompressor decompressor;
     auto& info = decompressor.info;
-    Bitmap bitmap;
     bool cmyk = false;
     bool sizeAccepted = false;
     const bool headerRead = finishesWithoutLongJump(decompressor.errors.jump, [&] {
@@ -200,11 +228,14 @@ std::optional<Bitmap> decodeJPEG(std::span<const std::uint8_t> data, int scaleDe
     });
     if (!headerRead || !sizeAccepted) return std::nullopt;
 
+    // A progressive picture is read whole while decompression starts, so work and memory limits refuse it there,
+    // before the output is allocated.
+    if (!finishesWithoutLongJump(decompressor.errors.jump, [&] { jpeg_start_decompress(&info); })) return std::nullopt;
+    Bitmap bitmap;
     bitmap.width = int(info.output_width);
     bitmap.height = int(info.output_height);
     bitmap.rgba.resize(std::size_t(bitmap.width) * std::size_t(bitmap.height) * 4);
     const bool decoded = finishesWithoutLongJump(decompressor.errors.jump, [&] {
-        jpeg_start_decompress(&info);
         const std::size_t rowBytes = std::size_t(bitmap.width) * 4;
         while (info.output_scanline < info.output_height) {
             JSAMPROW row = &bitmap.rgba[info.output_scanline * rowBytes];
