@@ -1,8 +1,12 @@
 #include "ImageIO/JPEGCodec.h"
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string_view>
 #include <new>
 #include <type_traits>
 #include <utility>
@@ -11,6 +15,8 @@
 #include <jpeglib.h>
 #include <jerror.h>
 
+#include "ImageIO/ColorProfile.h"
+#include "ImageIO/ExifOrientation.h"
 #include "ImageIO/ImageCodec.h"
 #include "ImageIO/LongJump.h"
 
@@ -113,8 +119,36 @@ struct Decompressor {
         monitor.library.progress_monitor = WorkMonitor::check;
         info.progress = &monitor.library;
         jpeg_mem_src(&info, data.data(), static_cast<unsigned long>(data.size()));
+        // EXIF (with the orientation) and the ICC colour profile; libjpeg skips other application segments.
+        jpeg_save_markers(&info, exifMarker, 0xFFFF);
+        jpeg_save_markers(&info, JPEG_APP0 + 2, 0xFFFF);
         jpeg_read_header(&info, TRUE);
     }
+
+    // The EXIF segment's bytes, from "Exif\0\0" on; empty when there is none. Valid until decompression ends.
+    std::span<const std::uint8_t> exif() const {
+        constexpr std::string_view signature("Exif\0\0", 6);
+        for (auto* marker = info.marker_list; marker != nullptr; marker = marker->next) {
+            const std::span<const std::uint8_t> bytes(marker->data, marker->data_length);
+            if (marker->marker == exifMarker && bytes.size() >= signature.size() &&
+                std::equal(signature.begin(), signature.end(), bytes.begin())) {
+                return bytes;
+            }
+        }
+        return {};
+    }
+
+    // The ICC profile, which may be split over several segments; empty when there is none.
+    void readColorProfile(std::vector<std::uint8_t>& profile) {
+        JOCTET* bytes = nullptr;
+        unsigned length = 0;
+        if (jpeg_read_icc_profile(&info, &bytes, &length) == FALSE) return;
+        const std::unique_ptr<JOCTET, decltype(&std::free)> owned(bytes, std::free);
+        profile.assign(bytes, bytes + length);
+    }
+
+private:
+    static constexpr int exifMarker = JPEG_APP0 + 1;
 };
 
 // Writes into a vector that doubles as needed. (libjpeg's own memory destination leaves a dangling pointer behind
@@ -216,9 +250,11 @@ std::optional<Bitmap> decodeJPEG(std::span<const std::uint8_t> data, int scaleDe
     auto& info = decompressor.info;
     bool cmyk = false;
     bool sizeAccepted = false;
+    std::vector<std::uint8_t> colorProfile;
     const bool headerRead = finishesWithoutLongJump(decompressor.errors.jump, [&] {
         decompressor.readHeader(data);
         if (!isDecodableSize({int(info.image_width), int(info.image_height)})) return;
+        decompressor.readColorProfile(colorProfile);
         cmyk = isCMYK(info.jpeg_color_space);
         info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_RGBA;
         info.scale_num = 1;
@@ -245,7 +281,21 @@ std::optional<Bitmap> decodeJPEG(std::span<const std::uint8_t> data, int scaleDe
     });
     if (!decoded) return std::nullopt;
     if (cmyk) convertCMYKToRGBA(bitmap, info.saw_Adobe_marker);
+    convertToSRGB(bitmap, colorProfile);
     return bitmap;
+}
+
+Orientation readJPEGOrientation(std::span<const std::uint8_t> data) {
+    if (data.empty()) return Orientation::up;
+    Decompressor decompressor;
+    std::span<const std::uint8_t> exif;
+    if (!finishesWithoutLongJump(decompressor.errors.jump, [&] {
+            decompressor.readHeader(data);
+            exif = decompressor.exif();
+        })) {
+        return Orientation::up;
+    }
+    return orientationInExif(exif);
 }
 
 std::vector<std::uint8_t> encodeJPEG(const Bitmap& bitmap, int quality) {
