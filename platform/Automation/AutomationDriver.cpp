@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <sstream>
 
 #include "Automation/ScreenDump.h"
 #include "Dispatch/MainRunLoop.h"
@@ -15,6 +16,16 @@ using platform::detail::visibleText;
 
 namespace {
 [[noreturn]] void fail(std::string message) { throw AutomationError{std::move(message)}; }
+
+// The clocks count nanoseconds in 64 bits (about 292 years): an interval is finite, not negative and at most about
+// 31 years, so that converting it and adding it to the present stay well inside them.
+void checkInterval(double seconds) {
+    constexpr double maximumSeconds = 1e9;
+    if (seconds >= 0 && seconds <= maximumSeconds) return;
+    std::ostringstream text;
+    text << seconds << " s is not an interval from 0 to " << maximumSeconds << " s";
+    fail(text.str());
+}
 
 void collectMatches(const std::shared_ptr<UIView>& view, const std::string& query,
                     std::vector<std::shared_ptr<UIView>>& matches) {
@@ -206,12 +217,14 @@ void AutomationDriver::cancelPicker() {
 void AutomationDriver::advance(double seconds) {
     const auto clock = std::dynamic_pointer_cast<ManualClock>(Clock::current());
     if (!clock) fail("Moving the clock needs the manual clock (setting \"clock\" = \"manual\")");
+    checkInterval(seconds);
     settle();
     clock->advance(seconds);
     settle();
 }
 
 void AutomationDriver::waitFor(const std::string& query, double seconds) {
+    checkInterval(seconds);
     const auto appeared = MainRunLoop::runUntil(
         [&] {
             for (const auto& window : UIWindow::allWindows()) window->layoutIfNeeded();

@@ -41,7 +41,7 @@ public:
     // Picks files by name in the photo picker on top of the screen, or cancels it.
     void pick(const std::vector<std::string>& files);
     void cancelPicker();
-    // Moves the manual clock (the setting "clock" = "manual" installs it).
+    // Moves the manual clock (the setting "clock" = "manual" installs it). Both take 0 to 1e9 seconds.
     void advance(double seconds);
     // Runs the main queue until a visible view matches, for at most `seconds` of real time.
     void waitFor(const std::string& query, double seconds = 10);

@@ -1,6 +1,7 @@
 #include "Automation/AutomationScript.h"
 
 #include <charconv>
+#include <cmath>
 #include <istream>
 #include <ostream>
 #include <string>
@@ -58,7 +59,10 @@ std::string rest(std::string_view line, std::size_t count) {
 double number(const std::string& text) {
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size()) fail("'" + text + "' is not a number");
+    // from_chars also reads "nan" and "inf", which no command can use.
+    if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
+        fail("'" + text + "' is not a number");
+    }
     return value;
 }
 

@@ -80,10 +80,11 @@ URL::URL(std::string text) : text_(std::move(text)) {
     if (colon != std::string_view::npos && (closingBracket == std::string_view::npos || colon > closingBracket)) {
         const auto portText = hostAndPort.substr(colon + 1);
         if (!portText.empty()) {
-            int port = 0;
+            // Unsigned, so that a sign is refused: a port is digits alone.
+            unsigned port = 0;
             const auto [end, error] = std::from_chars(portText.data(), portText.data() + portText.size(), port);
             malformedPort_ = error != std::errc() || end != portText.data() + portText.size() || port > 65535;
-            port_ = port;
+            port_ = int(port);
         }
         hostAndPort = hostAndPort.substr(0, colon);
     }

@@ -2,8 +2,9 @@
 
 #include <cmath>
 #include <limits>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
+
+#include "Foundation/JSONReading.h"
 
 namespace platform::detail {
 namespace {
@@ -62,7 +63,8 @@ UserDefaults::Value decodeValue(const Json& entry) {
         return UserDefaults::Date(
             std::chrono::duration_cast<UserDefaults::Date::duration>(std::chrono::nanoseconds(decodeInteger(value))));
     }
-    throw std::runtime_error("an entry of unknown type " + type.dump());
+    if (!type.is_string()) throw std::runtime_error("an entry whose type is not a text");
+    throw std::runtime_error("an entry of unknown type \"" + type.get<std::string>() + "\"");
 }
 
 }  // namespace
@@ -75,7 +77,9 @@ std::string encodeDefaults(const UserDefaults::Dictionary& values) {
 }
 
 UserDefaults::Dictionary decodeDefaults(std::string_view text) {
-    const auto file = Json::parse(text);
+    auto read = readJSON(text);
+    if (const auto* reason = std::get_if<std::string>(&read)) throw std::runtime_error("not JSON: " + *reason);
+    const auto& file = std::get<Json>(read);
     if (!file.is_object()) throw std::runtime_error("the file is not a JSON object");
     UserDefaults::Dictionary values;
     for (const auto& [key, entry] : file.items()) {

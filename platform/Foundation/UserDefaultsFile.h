@@ -11,7 +11,7 @@ namespace platform::detail {
 // "integer", "double", "text" and "date" (nanoseconds since 1970), so that every value reads back with its own type.
 std::string encodeDefaults(const UserDefaults::Dictionary& values);
 
-// The values of a defaults file; throws std::runtime_error (or a JSON library error) naming what is wrong.
+// The values of a defaults file; throws std::runtime_error naming what is wrong.
 UserDefaults::Dictionary decodeDefaults(std::string_view text);
 
 }  // namespace platform::detail

@@ -4,8 +4,10 @@
 #include <cmath>
 #include <new>
 #include <string_view>
+#include <utility>
 
 #include "ImageIO/JPEGCodec.h"
+#include "ImageIO/Orientation.h"
 #include "ImageIO/PNGCodec.h"
 #include "ImageIO/PixelSize.h"
 #include "ImageIO/WebPCodec.h"
@@ -67,6 +69,11 @@ std::optional<platform::Bitmap> decodeCovering(const platform::ImageInfo& info, 
     return std::nullopt;
 }
 
+// Only JPEG carries the orientation of a camera photo.
+Orientation orientation(platform::ImageFormat format, std::span<const std::uint8_t> data) {
+    return format == platform::ImageFormat::jpeg ? readJPEGOrientation(data) : Orientation::up;
+}
+
 // The codecs decode straight into a buffer of the announced size, which is capped; this still may not fit.
 template <class Result, class Work>
 Result orEmptyWhenOutOfMemory(Work&& work) {
@@ -90,7 +97,11 @@ std::optional<platform::ImageInfo> platform::ImageCodec::inspect(std::span<const
 std::optional<platform::Bitmap> platform::ImageCodec::decode(std::span<const std::uint8_t> data) {
     const auto format = sniffFormat(data);
     if (!format) return std::nullopt;
-    return orEmptyWhenOutOfMemory<std::optional<platform::Bitmap>>([&] { return decodeWholly(*format, data); });
+    return orEmptyWhenOutOfMemory<std::optional<platform::Bitmap>>([&]() -> std::optional<platform::Bitmap> {
+        auto decoded = decodeWholly(*format, data);
+        if (!decoded) return std::nullopt;
+        return upright(std::move(*decoded), orientation(*format, data));
+    });
 }
 
 std::optional<platform::Bitmap> platform::ImageCodec::decodeDownsampled(std::span<const std::uint8_t> data,
@@ -100,11 +111,13 @@ std::optional<platform::Bitmap> platform::ImageCodec::decodeDownsampled(std::spa
     const auto target = thumbnailSize({info->width, info->height}, maximumPixelSize);
     if (!target) return std::nullopt;
     return orEmptyWhenOutOfMemory<std::optional<platform::Bitmap>>([&]() -> std::optional<platform::Bitmap> {
-        auto decoded = decodeCovering(*info, *target, data);
-        if (!decoded || PixelSize{decoded->width, decoded->height} == *target) return decoded;
-        auto thumbnail = resize(*decoded, target->width, target->height);
-        if (thumbnail.empty()) return std::nullopt;
-        return thumbnail;
+        auto thumbnail = decodeCovering(*info, *target, data);
+        if (!thumbnail) return std::nullopt;
+        if (PixelSize{thumbnail->width, thumbnail->height} != *target) {
+            thumbnail = resize(*thumbnail, target->width, target->height);
+            if (thumbnail->empty()) return std::nullopt;
+        }
+        return upright(std::move(*thumbnail), orientation(info->format, data));
     });
 }
 

@@ -21,10 +21,13 @@ struct ImageInfo {
 };
 
 namespace ImageCodec {
-// Reads the format and the size from the header without decoding; none for data that is not a supported image.
+// Reads the format and the size as stored from the header without decoding; none for data that is not a supported
+// image.
 std::optional<ImageInfo> inspect(std::span<const std::uint8_t> data);
 
-// Decodes JPEG, PNG or WebP; none for truncated, malformed, unsupported or oversized data. Never throws.
+// Decodes JPEG, PNG or WebP; none for truncated, malformed, unsupported or oversized data. Never throws. The picture
+// comes out upright (a JPEG's EXIF orientation is applied, which may swap its sides) and in sRGB (an embedded colour
+// profile is applied). The same holds for thumbnails.
 std::optional<Bitmap> decode(std::span<const std::uint8_t> data);
 
 // A thumbnail whose longer side is `maximumPixelSize`, the aspect ratio kept, as the platform's image source makes

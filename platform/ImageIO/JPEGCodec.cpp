@@ -1,7 +1,12 @@
 #include "ImageIO/JPEGCodec.h"
 
+#include <algorithm>
 #include <csetjmp>
+#include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string_view>
 #include <new>
 #include <type_traits>
 #include <utility>
@@ -10,6 +15,9 @@
 #include <jpeglib.h>
 #include <jerror.h>
 
+#include "ImageIO/ColorProfile.h"
+#include "ImageIO/ExifOrientation.h"
+#include "ImageIO/ImageCodec.h"
 #include "ImageIO/LongJump.h"
 
 namespace platform::detail {
@@ -58,20 +66,46 @@ void useErrorManager(Info& info, ErrorManager& errors) {
     errors.library.output_message = outputNothing;
 }
 
-// A progressive JPEG may have any number of scans, and each one makes the decoder pass over all its coefficients:
-// a small hostile file could keep a thread busy for minutes. libjpeg-turbo's own tools stop at this many.
-constexpr int maximumProgressiveScans = 500;
+// Each scan of a progressive JPEG walks every block of its components, however few bytes it holds (an
+// arithmetic-coded scan needs next to none), so a small hostile file could keep a thread busy for minutes: the work of
+// a decode is its scans times their blocks. A baseline picture walks each block once. The bound allows eight walks
+// over one full-size plane of the largest picture we decode: baseline pictures of that size in any colour space, and
+// progressive 4:2:0 photos with the usual ten scans up to about that size. Tiny pictures with endless scans stop at the
+// scan count where libjpeg-turbo's own tools stop.
+constexpr int maximumScans = 500;
+constexpr std::uint64_t maximumBlockWalks = 8 * std::uint64_t(maximumDecodedPixels / 64);
 
-void limitScans(j_common_ptr info) {
-    const auto* decompress = reinterpret_cast<j_decompress_ptr>(info);
-    if (decompress->input_scan_number > maximumProgressiveScans) jumpOut(info);
-}
+// Beside the output, a progressive (or otherwise multi-scan) decode keeps all of the picture's coefficients, two bytes
+// each: 3 bytes a pixel for 4:2:0 colour, 6 for 4:4:4, whatever scale the output has. This allows progressive 4:2:0
+// pictures of about 89 megapixels. Above it libjpeg would need a backing store, which it lacks, and refuses.
+constexpr long maximumCoefficientBytes = 256L << 20;
+
+// libjpeg calls this before each step of its input and output passes; it counts each scan's blocks once.
+struct WorkMonitor {
+    jpeg_progress_mgr library{};
+    int countedScan = 0;
+    std::uint64_t blockWalks = 0;
+
+    static void check(j_common_ptr common) {
+        const auto* info = reinterpret_cast<j_decompress_ptr>(common);
+        auto& monitor = *reinterpret_cast<WorkMonitor*>(info->progress);
+        if (info->input_scan_number == monitor.countedScan) return;
+        monitor.countedScan = info->input_scan_number;
+        for (int i = 0; i < info->comps_in_scan; ++i) {
+            const auto* component = info->cur_comp_info[i];
+            monitor.blockWalks += std::uint64_t(component->width_in_blocks) * component->height_in_blocks;
+        }
+        if (monitor.countedScan > maximumScans || monitor.blockWalks > maximumBlockWalks) jumpOut(common);
+    }
+};
+
+static_assert(std::is_standard_layout_v<WorkMonitor>, "libjpeg hands back a pointer to the first member");
 
 // Creating the libjpeg objects may fail too, so that happens inside the guarded calls; destroying a zeroed, never
 // created object does nothing.
 struct Decompressor {
     ErrorManager errors;
-    jpeg_progress_mgr progress{};
+    WorkMonitor monitor;
     jpeg_decompress_struct info{};
 
     Decompressor() { useErrorManager(info, errors); }
@@ -81,11 +115,40 @@ struct Decompressor {
 
     void readHeader(std::span<const std::uint8_t> data) {
         jpeg_create_decompress(&info);
-        progress.progress_monitor = limitScans;
-        info.progress = &progress;
+        info.mem->max_memory_to_use = maximumCoefficientBytes;
+        monitor.library.progress_monitor = WorkMonitor::check;
+        info.progress = &monitor.library;
         jpeg_mem_src(&info, data.data(), static_cast<unsigned long>(data.size()));
+        // EXIF (with the orientation) and the ICC colour profile; libjpeg skips other application segments.
+        jpeg_save_markers(&info, exifMarker, 0xFFFF);
+        jpeg_save_markers(&info, JPEG_APP0 + 2, 0xFFFF);
         jpeg_read_header(&info, TRUE);
     }
+
+    // The EXIF segment's bytes, from "Exif\0\0" on; empty when there is none. Valid until decompression ends.
+    std::span<const std::uint8_t> exif() const {
+        constexpr std::string_view signature("Exif\0\0", 6);
+        for (auto* marker = info.marker_list; marker != nullptr; marker = marker->next) {
+            const std::span<const std::uint8_t> bytes(marker->data, marker->data_length);
+            if (marker->marker == exifMarker && bytes.size() >= signature.size() &&
+                std::equal(signature.begin(), signature.end(), bytes.begin())) {
+                return bytes;
+            }
+        }
+        return {};
+    }
+
+    // The ICC profile, which may be split over several segments; empty when there is none.
+    void readColorProfile(std::vector<std::uint8_t>& profile) {
+        JOCTET* bytes = nullptr;
+        unsigned length = 0;
+        if (jpeg_read_icc_profile(&info, &bytes, &length) == FALSE) return;
+        const std::unique_ptr<JOCTET, decltype(&std::free)> owned(bytes, std::free);
+        profile.assign(bytes, bytes + length);
+    }
+
+private:
+    static constexpr int exifMarker = JPEG_APP0 + 1;
 };
 
 // Writes into a vector that doubles as needed. (libjpeg's own memory destination leaves a dangling pointer behind
@@ -185,12 +248,13 @@ std::optional<Bitmap> decodeJPEG(std::span<const std::uint8_t> data, int scaleDe
     if (data.empty()) return std::nullopt;
     Decompressor decompressor;
     auto& info = decompressor.info;
-    Bitmap bitmap;
     bool cmyk = false;
     bool sizeAccepted = false;
+    std::vector<std::uint8_t> colorProfile;
     const bool headerRead = finishesWithoutLongJump(decompressor.errors.jump, [&] {
         decompressor.readHeader(data);
         if (!isDecodableSize({int(info.image_width), int(info.image_height)})) return;
+        decompressor.readColorProfile(colorProfile);
         cmyk = isCMYK(info.jpeg_color_space);
         info.out_color_space = cmyk ? JCS_CMYK : JCS_EXT_RGBA;
         info.scale_num = 1;
@@ -200,11 +264,14 @@ std::optional<Bitmap> decodeJPEG(std::span<const std::uint8_t> data, int scaleDe
     });
     if (!headerRead || !sizeAccepted) return std::nullopt;
 
+    // A progressive picture is read whole while decompression starts, so work and memory limits refuse it there,
+    // before the output is allocated.
+    if (!finishesWithoutLongJump(decompressor.errors.jump, [&] { jpeg_start_decompress(&info); })) return std::nullopt;
+    Bitmap bitmap;
     bitmap.width = int(info.output_width);
     bitmap.height = int(info.output_height);
     bitmap.rgba.resize(std::size_t(bitmap.width) * std::size_t(bitmap.height) * 4);
     const bool decoded = finishesWithoutLongJump(decompressor.errors.jump, [&] {
-        jpeg_start_decompress(&info);
         const std::size_t rowBytes = std::size_t(bitmap.width) * 4;
         while (info.output_scanline < info.output_height) {
             JSAMPROW row = &bitmap.rgba[info.output_scanline * rowBytes];
@@ -214,7 +281,21 @@ std::optional<Bitmap> decodeJPEG(std::span<const std::uint8_t> data, int scaleDe
     });
     if (!decoded) return std::nullopt;
     if (cmyk) convertCMYKToRGBA(bitmap, info.saw_Adobe_marker);
+    convertToSRGB(bitmap, colorProfile);
     return bitmap;
+}
+
+Orientation readJPEGOrientation(std::span<const std::uint8_t> data) {
+    if (data.empty()) return Orientation::up;
+    Decompressor decompressor;
+    std::span<const std::uint8_t> exif;
+    if (!finishesWithoutLongJump(decompressor.errors.jump, [&] {
+            decompressor.readHeader(data);
+            exif = decompressor.exif();
+        })) {
+        return Orientation::up;
+    }
+    return orientationInExif(exif);
 }
 
 std::vector<std::uint8_t> encodeJPEG(const Bitmap& bitmap, int quality) {

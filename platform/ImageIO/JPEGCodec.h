@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ImageIO/Bitmap.h"
+#include "ImageIO/Orientation.h"
 #include "ImageIO/PixelSize.h"
 
 namespace platform::detail {
@@ -13,9 +14,13 @@ namespace platform::detail {
 // The size a JPEG header announces; none when the data is not a JPEG that libjpeg can read.
 std::optional<PixelSize> readJPEGSize(std::span<const std::uint8_t> data);
 
-// Decodes at 1/scaleDenominator of the full size (1, 2, 4 or 8; sides rounded up) into RGBA. Grayscale, RGB, YCbCr
-// and CMYK/YCCK pictures are supported; damaged, cut or oversized data gives none.
+// Decodes at 1/scaleDenominator of the full size (1, 2, 4 or 8; sides rounded up) into RGBA, as stored (see
+// readJPEGOrientation) and in sRGB (an embedded RGB colour profile is applied). Grayscale, RGB, YCbCr and CMYK/YCCK
+// pictures are supported; damaged, cut or oversized data gives none.
 std::optional<Bitmap> decodeJPEG(std::span<const std::uint8_t> data, int scaleDenominator = 1);
+
+// The orientation the EXIF segment gives the picture; `up` when there is none.
+Orientation readJPEGOrientation(std::span<const std::uint8_t> data);
 
 // Baseline JPEG with 4:2:0 chroma at libjpeg's quality 0-100; the alpha channel is dropped. Empty when the bitmap
 // cannot be encoded.

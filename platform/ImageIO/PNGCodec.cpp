@@ -6,6 +6,7 @@
 
 #include <png.h>
 
+#include "ImageIO/ColorProfile.h"
 #include "ImageIO/LongJump.h"
 
 namespace platform::detail {
@@ -38,6 +39,16 @@ struct Reader {
     void readHeader() {
         png_set_read_fn(png, this, read);
         png_read_info(png, info);
+    }
+
+    // The embedded ICC profile; empty when there is none. libpng keeps it while the reader lives.
+    std::span<const std::uint8_t> colorProfile() const {
+        png_charp name = nullptr;
+        int compression = 0;
+        png_bytep profile = nullptr;
+        png_uint_32 length = 0;
+        if (png_get_iCCP(png, info, &name, &compression, &profile, &length) == 0) return {};
+        return {profile, length};
     }
 
     PixelSize size() const { return {int(png_get_image_width(png, info)), int(png_get_image_height(png, info))}; }
@@ -114,6 +125,7 @@ std::optional<Bitmap> decodePNG(std::span<const std::uint8_t> data) {
         png_read_end(reader.png, nullptr);
     });
     if (!decoded) return std::nullopt;
+    convertToSRGB(bitmap, reader.colorProfile());
     return bitmap;
 }
 

@@ -14,7 +14,7 @@ namespace platform::detail {
 std::optional<PixelSize> readPNGSize(std::span<const std::uint8_t> data);
 
 // Decodes any PNG (grayscale, palette, 1- to 16-bit, with or without alpha or a transparent colour, interlaced or
-// not) into 8-bit RGBA; damaged, cut or oversized data gives none.
+// not) into 8-bit RGBA in sRGB (an embedded RGB colour profile is applied); damaged, cut or oversized data gives none.
 std::optional<Bitmap> decodePNG(std::span<const std::uint8_t> data);
 
 // 8-bit RGBA PNG; empty when the bitmap cannot be encoded.

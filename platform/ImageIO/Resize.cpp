@@ -1,5 +1,8 @@
 #include <algorithm>
+#include <memory>
 #include <new>
+#include <span>
+#include <vector>
 
 extern "C" {
 #include <libswscale/swscale.h>
@@ -28,10 +31,10 @@ bool isOpaque(const Bitmap& bitmap) {
 
 // Filtering straight (unpremultiplied) colour would let the invisible colour of transparent pixels bleed into their
 // visible neighbours, so pictures with transparency are filtered premultiplied.
-void premultiply(Bitmap& bitmap) {
-    for (std::size_t i = 0; i < bitmap.rgba.size(); i += 4) {
-        const unsigned alpha = bitmap.rgba[i + 3];
-        for (std::size_t c = 0; c < 3; ++c) bitmap.rgba[i + c] = std::uint8_t((bitmap.rgba[i + c] * alpha + 127) / 255);
+void premultiply(std::span<std::uint8_t> pixels) {
+    for (std::size_t i = 0; i < pixels.size(); i += 4) {
+        const unsigned alpha = pixels[i + 3];
+        for (std::size_t c = 0; c < 3; ++c) pixels[i + c] = std::uint8_t((pixels[i + c] * alpha + 127) / 255);
     }
 }
 
@@ -45,17 +48,51 @@ void unpremultiply(Bitmap& bitmap) {
     }
 }
 
-bool scale(const Bitmap& source, Bitmap& target) {
+// The source pixels as libswscale wants them. Its vector code loads whole registers, reading up to 16 bytes past the
+// last pixel of a row, and is fastest on aligned rows: so each row starts on a 64-byte boundary (the widest
+// registers) and spare bytes follow the last one. A tightly packed narrow picture would be read past its end.
+class ScalerSource {
+public:
+    ScalerSource(const Bitmap& bitmap, bool premultiplied)
+        : stride_((std::size_t(bitmap.width) * 4 + alignment - 1) / alignment * alignment),
+          storage_(stride_ * std::size_t(bitmap.height) + spare + alignment - 1) {
+        void* start = storage_.data();
+        std::size_t space = storage_.size();
+        rows_ = static_cast<std::uint8_t*>(std::align(alignment, stride_ * std::size_t(bitmap.height) + spare,
+                                                      start, space));
+        const std::size_t rowBytes = std::size_t(bitmap.width) * 4;
+        for (std::size_t y = 0; y < std::size_t(bitmap.height); ++y) {
+            const std::span<std::uint8_t> row(rows_ + y * stride_, rowBytes);
+            std::copy_n(bitmap.rgba.begin() + std::ptrdiff_t(y * rowBytes), rowBytes, row.begin());
+            if (premultiplied) premultiply(row);
+        }
+    }
+
+    const std::uint8_t* rows() const { return rows_; }
+    int stride() const { return int(stride_); }
+
+private:
+    static constexpr std::size_t alignment = 64;
+    static constexpr std::size_t spare = 64;
+
+    std::size_t stride_;
+    std::vector<std::uint8_t> storage_;
+    std::uint8_t* rows_ = nullptr;
+};
+
+bool scale(const Bitmap& source, bool premultiplied, Bitmap& target) {
     SwsContext* context = sws_getContext(source.width, source.height, AV_PIX_FMT_RGBA, target.width, target.height,
                                          AV_PIX_FMT_RGBA, scaleFlags, nullptr, nullptr, nullptr);
     if (context == nullptr) return false;
-    const std::uint8_t* sourcePlanes[] = {source.rgba.data()};
-    const int sourceStrides[] = {source.width * 4};
-    std::uint8_t* targetPlanes[] = {target.rgba.data()};
-    const int targetStrides[] = {target.width * 4};
-    const int rows = sws_scale(context, sourcePlanes, sourceStrides, 0, source.height, targetPlanes, targetStrides);
+    const ScalerSource rows(source, premultiplied);
+    // libswscale reads four planes and four strides, whatever the format.
+    const std::uint8_t* const sourcePlanes[4] = {rows.rows(), nullptr, nullptr, nullptr};
+    const int sourceStrides[4] = {rows.stride(), 0, 0, 0};
+    std::uint8_t* const targetPlanes[4] = {target.rgba.data(), nullptr, nullptr, nullptr};
+    const int targetStrides[4] = {target.width * 4, 0, 0, 0};
+    const int scaled = sws_scale(context, sourcePlanes, sourceStrides, 0, source.height, targetPlanes, targetStrides);
     sws_freeContext(context);
-    return rows == target.height;
+    return scaled == target.height;
 }
 
 }  // namespace
@@ -68,14 +105,9 @@ Bitmap ImageCodec::resize(const Bitmap& bitmap, int width, int height) {
         target.width = width;
         target.height = height;
         target.rgba.resize(std::size_t(width) * std::size_t(height) * 4);
-        if (isOpaque(bitmap)) {
-            if (!scale(bitmap, target)) return {};
-            return target;
-        }
-        Bitmap premultiplied = bitmap;
-        premultiply(premultiplied);
-        if (!scale(premultiplied, target)) return {};
-        unpremultiply(target);
+        const bool premultiplied = !isOpaque(bitmap);
+        if (!scale(bitmap, premultiplied, target)) return {};
+        if (premultiplied) unpremultiply(target);
         return target;
     } catch (const std::bad_alloc&) {
         return {};

@@ -1,28 +1,14 @@
 #include "ObjectMapper/JSONValue.h"
 
+#include "Foundation/JSONReading.h"
 #include "ObjectMapper/JSONNode.h"
 
 using platform::detail::JSONNode;
 
-namespace {
-struct NestedTooDeeply {};
-}  // namespace
-
 std::variant<JSONValue, JSONParseError> JSONValue::parse(std::string_view text) {
-    // The depth check throws out of the parser at the first value past the limit; both that and the parser's own
-    // errors end here.
-    const nlohmann::json::parser_callback_t limitDepth = [](int depth, nlohmann::json::parse_event_t,
-                                                            nlohmann::json&) {
-        if (depth >= maximumNestingDepth) throw NestedTooDeeply{};  // depth counts from 0
-        return true;
-    };
-    try {
-        return JSONValue(JSONNode::owning(nlohmann::json::parse(text, limitDepth)));
-    } catch (const NestedTooDeeply&) {
-        return JSONParseError{"nested deeper than " + std::to_string(maximumNestingDepth) + " levels"};
-    } catch (const nlohmann::json::exception& error) {
-        return JSONParseError{error.what()};
-    }
+    auto read = platform::detail::readJSON(text);
+    if (auto* reason = std::get_if<std::string>(&read)) return JSONParseError{std::move(*reason)};
+    return JSONValue(JSONNode::owning(std::move(std::get<nlohmann::json>(read))));
 }
 
 std::variant<JSONValue, JSONParseError> JSONValue::parse(std::span<const std::uint8_t> bytes) {

@@ -25,10 +25,8 @@ class JSONValue {
 public:
     enum class Type { null, boolean, integer, floatingPoint, text, array, object };
 
-    // Texts nested deeper than this are refused, so no later walk over a hostile document can exhaust the stack.
-    static constexpr int maximumNestingDepth = 256;
-
-    // Parses UTF-8 JSON text; an empty, malformed or too deeply nested text gives the error. Never throws.
+    // Parses UTF-8 JSON text as the platform reads every outside document; an empty, malformed or too deeply nested
+    // text (see platform::detail::maximumJSONNestingDepth) gives the error. Never throws.
     static std::variant<JSONValue, JSONParseError> parse(std::string_view text);
     static std::variant<JSONValue, JSONParseError> parse(std::span<const std::uint8_t> bytes);
 

@@ -11,6 +11,7 @@
 #include "Core/Log.h"
 #include "Dispatch/DispatchQueue.h"
 #include "Foundation/AtomicFile.h"
+#include "Foundation/JSONReading.h"
 #include "UIKit/SystemPrompt.h"
 
 namespace platform::detail {
@@ -37,8 +38,9 @@ nlohmann::json readKept() {
     try {
         const auto text = readFile(path);
         if (!text) return nlohmann::json::object();
-        auto kept = nlohmann::json::parse(*text);
-        if (kept.is_object()) return kept;
+        auto kept = readJSON(*text);
+        if (const auto* reason = std::get_if<std::string>(&kept)) throw std::runtime_error("not JSON: " + *reason);
+        if (auto& object = std::get<nlohmann::json>(kept); object.is_object()) return std::move(object);
         throw std::runtime_error("not a JSON object");
     } catch (const std::exception& error) {
         std::string warning = "The permissions in " + path.string() + " could not be used (" + error.what() + ")";

@@ -69,6 +69,33 @@ TEST(ScriptTests, runsCommandsLineByLineAndStopsAtTheFirstFailure) {
     EXPECT_NE(errors.str().find("script line 1: Unknown command 'jump'"), std::string::npos);
 }
 
+TEST(ScriptTests, refusesNumbersThatAreNotFiniteAndIntervalsTheClocksCannotCount) {
+    platform::ManualClock::install();
+    CountdownDelegate delegate;
+    delegate.didFinishLaunchingWithOptions(UIApplication::shared(), std::nullopt);
+    platform::AutomationDriver driver;
+    const struct {
+        const char* line;
+        const char* error;
+    } cases[] = {
+        {"advance 1e10", "1e+10 s is not an interval from 0 to 1e+09 s"},
+        {"wait start 1e13", "1e+13 s is not an interval from 0 to 1e+09 s"},
+        {"advance -1", "-1 s is not an interval from 0 to 1e+09 s"},
+        {"advance nan", "'nan' is not a number"},
+        {"wait start inf", "'inf' is not a number"},
+        {"drag start 0 0 -infinity 5", "'-infinity' is not a number"},
+    };
+    for (const auto& [line, error] : cases) {
+        std::istringstream script(std::string("advance 1\n") + line + "\n");
+        std::ostringstream out, errors;
+        EXPECT_EQ(platform::AutomationScript::run(script, driver, out, errors), 1) << line;
+        EXPECT_EQ(errors.str(), std::string("script line 2: ") + error + "\n");
+    }
+    std::istringstream longest("advance 1e9\nwait start 1e9\n");
+    std::ostringstream out, errors;
+    EXPECT_EQ(platform::AutomationScript::run(longest, driver, out, errors), 0) << errors.str();
+}
+
 TEST(ScriptDeathTest, theAppRunsTheScriptAfterLaunchAndExitsWithItsStatus) {
     const test_support::ScratchFolder folder;
     const auto passing = writeScript(folder / "passing.txt", "tap Start\nadvance 2\nwait Ready 5\n");

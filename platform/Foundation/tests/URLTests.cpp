@@ -18,6 +18,9 @@ TEST(URL, acceptsURIReferencesAndRefusesTextsThatAreNot) {
         {"cut%4", false},
         {"http://host:port/", false},
         {"http://host:70000/", false},
+        {"http://host:-1/", false},
+        {"http://host:+80/", false},
+        {"http://host:65535/", true},
         {"quote\"", false},
     };
     for (const auto& [text, valid] : cases) EXPECT_EQ(URL::fromString(text).has_value(), valid) << text;

@@ -123,9 +123,12 @@ TEST_F(UserDefaultsTest, aBadFileIsMovedAsideWithOneWarningAndTheStoreStartsFrom
         "{\"count\": {\"type\": \"integer\", \"value\": 9223372036854775808}}",
         "{\"when\": {\"type\": \"date\", \"value\": \"yesterday\"}}",
         "{\"what\": {\"type\": \"colour\", \"value\": \"red\"}}",
+        std::string("{}\0{\"a\": 1}", 11),
+        // Its type is an array nested 16,000 deep: reading it must neither recurse that deep nor dump it.
+        readFile(std::filesystem::path(ORVELLE_TEST_CORPUS) / "user-defaults-type-nested-16000.json"),
     };
     for (const auto& bad : badFiles) {
-        SCOPED_TRACE(bad);
+        SCOPED_TRACE(bad.substr(0, 60));
         writeFile(file(), bad);
         testing::internal::CaptureStderr();
         UserDefaults defaults(file());

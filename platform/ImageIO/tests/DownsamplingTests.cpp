@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "ImageIO/ImageCodec.h"
+#include "AllocationProbe.h"
 #include "TestImages.h"
 
 namespace {
@@ -57,4 +58,24 @@ TEST(DecodeDownsampled, givesNoImageForASizeThatIsNotPositive) {
     const Bytes jpeg = platform::ImageCodec::encodeJPEG(testimages::photo(40, 30), 0.8);
     EXPECT_FALSE(platform::ImageCodec::decodeDownsampled(jpeg, 0));
     EXPECT_FALSE(platform::ImageCodec::decodeDownsampled(jpeg, -1));
+}
+
+TEST(DecodeDownsampled, narrowPicturesAreResizedWithoutReadingPastTheirPixels) {
+    const struct {
+        const char* name;
+        Bytes data;
+        int maximum, decodedWidth, decodedHeight, expectedWidth, expectedHeight;
+    } cases[] = {
+        {"16 x 16 JPEG, decoded at 1/8", platform::ImageCodec::encodeJPEG(testimages::photo(16, 16), 0.9),
+         1, 2, 2, 1, 1},
+        {"2 x 40 PNG", platform::ImageCodec::encodePNG(testimages::photo(2, 40)), 10, 2, 40, 1, 10},
+    };
+    for (const auto& c : cases) {
+        // The decoded pixels, which the resize reads, end right before an unreadable page.
+        testimages::FencedAllocations fence(std::size_t(c.decodedWidth * c.decodedHeight * 4));
+        const auto thumbnail = platform::ImageCodec::decodeDownsampled(c.data, c.maximum);
+        ASSERT_TRUE(thumbnail) << c.name;
+        EXPECT_EQ(thumbnail->width, c.expectedWidth) << c.name;
+        EXPECT_EQ(thumbnail->height, c.expectedHeight) << c.name;
+    }
 }

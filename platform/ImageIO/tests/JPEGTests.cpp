@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <string>
 
 #include <jpeglib.h>
 
@@ -12,37 +16,68 @@
 
 namespace {
 
+// libjpeg's own compressor, writing into memory, set to its defaults for a picture of this size and colour space.
+class LibjpegCompressor {
+public:
+    jpeg_compress_struct info{};
+
+    LibjpegCompressor(int width, int height, J_COLOR_SPACE space, int components) {
+        info.err = jpeg_std_error(&errors_);
+        jpeg_create_compress(&info);
+        jpeg_mem_dest(&info, &buffer_, &size_);
+        info.image_width = JDIMENSION(width);
+        info.image_height = JDIMENSION(height);
+        info.input_components = components;
+        info.in_color_space = space;
+        jpeg_set_defaults(&info);
+    }
+    ~LibjpegCompressor() {
+        jpeg_destroy_compress(&info);
+        std::free(buffer_);
+    }
+    LibjpegCompressor(const LibjpegCompressor&) = delete;
+    LibjpegCompressor& operator=(const LibjpegCompressor&) = delete;
+
+    std::vector<std::uint8_t> finish() {
+        jpeg_finish_compress(&info);
+        return {buffer_, buffer_ + size_};
+    }
+
+private:
+    jpeg_error_mgr errors_{};
+    unsigned char* buffer_ = nullptr;
+    unsigned long size_ = 0;
+};
+
 // Encodes samples of any JPEG colour space with libjpeg itself, for the layouts our encoder never writes.
+struct LibjpegLayout {
+    std::vector<jpeg_scan_info> scans;  // a scan script of our own; none for libjpeg's choice
+    bool progressive = false;           // libjpeg's usual progressive script
+    bool arithmetic = false;            // arithmetic coding in place of Huffman's
+    int lumaSampling = 2;               // of a YCbCr picture: 2 for chroma at half the resolution (4:2:0), 1 for 4:4:4
+};
+
 std::vector<std::uint8_t> encodeWithLibjpeg(int width, int height, J_COLOR_SPACE space, int components,
                                             const std::vector<std::uint8_t>& samples,
-                                            const std::vector<jpeg_scan_info>& scans = {}) {
-    jpeg_compress_struct info{};
-    jpeg_error_mgr errors{};
-    info.err = jpeg_std_error(&errors);
-    jpeg_create_compress(&info);
-    unsigned char* buffer = nullptr;
-    unsigned long size = 0;
-    jpeg_mem_dest(&info, &buffer, &size);
-    info.image_width = JDIMENSION(width);
-    info.image_height = JDIMENSION(height);
-    info.input_components = components;
-    info.in_color_space = space;
-    jpeg_set_defaults(&info);
+                                            const LibjpegLayout& layout = {}) {
+    LibjpegCompressor compressor(width, height, space, components);
+    auto& info = compressor.info;
     jpeg_set_quality(&info, 95, TRUE);
-    if (!scans.empty()) {
-        info.scan_info = scans.data();
-        info.num_scans = int(scans.size());
+    if (!layout.scans.empty()) {
+        info.scan_info = layout.scans.data();
+        info.num_scans = int(layout.scans.size());
+    }
+    if (layout.progressive) jpeg_simple_progression(&info);
+    info.arith_code = layout.arithmetic ? TRUE : FALSE;
+    if (info.jpeg_color_space == JCS_YCbCr) {
+        info.comp_info[0].h_samp_factor = info.comp_info[0].v_samp_factor = layout.lumaSampling;
     }
     jpeg_start_compress(&info, TRUE);
     while (info.next_scanline < info.image_height) {
         auto* row = const_cast<JSAMPLE*>(&samples[info.next_scanline * std::size_t(width * components)]);
         jpeg_write_scanlines(&info, &row, 1);
     }
-    jpeg_finish_compress(&info);
-    jpeg_destroy_compress(&info);
-    std::vector<std::uint8_t> jpeg(buffer, buffer + size);
-    std::free(buffer);
-    return jpeg;
+    return compressor.finish();
 }
 
 // A progressive grayscale scan script that sends each AC coefficient on its own, first at `refinements` bits of
@@ -54,6 +89,34 @@ std::vector<jpeg_scan_info> oneScanPerCoefficientAndBit(int refinements) {
         for (int bit = refinements; bit > 0; --bit) scans.push_back({1, {0}, coefficient, coefficient, bit, bit - 1});
     }
     return scans;
+}
+
+// A mid-grey YCbCr picture of any size, coded progressively straight from all-zero coefficients (no samples, no
+// DCT) in one scan of the DC coefficients alone: quick to make and to read however large.
+std::vector<std::uint8_t> flatProgressive(int width, int height, int lumaSampling) {
+    LibjpegCompressor compressor(width, height, JCS_RGB, 3);
+    auto& info = compressor.info;
+    info.comp_info[0].h_samp_factor = info.comp_info[0].v_samp_factor = lumaSampling;
+    info.arith_code = TRUE;
+    const jpeg_scan_info onlyDC{3, {0, 1, 2}, 0, 0, 0, 0};
+    info.scan_info = &onlyDC;
+    info.num_scans = 1;
+    // Each component's blocks, its rows rounded up to whole rows of MCUs as libjpeg walks them; they come zeroed.
+    jvirt_barray_ptr coefficients[3];
+    for (int c = 0; c < 3; ++c) {
+        const int sampling = c == 0 ? lumaSampling : 1;
+        const auto blocks = [&](int side) { return JDIMENSION((side * sampling / lumaSampling + 7) / 8); };
+        const auto rows = (blocks(height) + JDIMENSION(sampling) - 1) / JDIMENSION(sampling) * JDIMENSION(sampling);
+        coefficients[c] = info.mem->request_virt_barray(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE, TRUE,
+                                                         blocks(width), rows, JDIMENSION(sampling));
+    }
+    jpeg_write_coefficients(&info, coefficients);
+    return compressor.finish();
+}
+
+std::vector<std::uint8_t> corpusFile(const std::string& name) {
+    std::ifstream file(std::string(ORVELLE_TEST_CORPUS) + "/" + name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
 // The first entry of the luminance quantisation table, which libjpeg derives from the quality setting.
@@ -166,7 +229,49 @@ TEST(JPEG, refusesProgressiveFilesWithAbsurdlyManyScans) {
     } cases[] = {{3, true}, {9, false}};  // 253 scans, 631 scans
     for (const auto& [refinements, decodes] : cases) {
         const auto scans = oneScanPerCoefficientAndBit(refinements);
-        const auto jpeg = encodeWithLibjpeg(16, 16, JCS_GRAYSCALE, 1, gray, scans);
+        const auto jpeg = encodeWithLibjpeg(16, 16, JCS_GRAYSCALE, 1, gray, {.scans = scans});
         EXPECT_EQ(platform::ImageCodec::decode(jpeg).has_value(), decodes) << scans.size() << " scans";
+    }
+}
+
+TEST(JPEG, refusesFilesWhoseScansWouldWalkTooManyBlocks) {
+    // 496 arithmetic-coded scans of a 10000 x 10000 grey picture in 9 kB: minutes of work and 0.6 GB of memory.
+    const auto hostile = corpusFile("arithmetic-progressive-496-scans-10000x10000.jpg");
+    ASSERT_EQ(platform::ImageCodec::inspect(hostile)->width, 10'000);
+    EXPECT_FALSE(platform::ImageCodec::decode(hostile));
+    EXPECT_FALSE(platform::ImageCodec::decodeDownsampled(hostile, 200));
+
+    // As many scans of a small picture are little work.
+    const auto scans = oneScanPerCoefficientAndBit(6);
+    ASSERT_EQ(scans.size(), 442u);
+    const auto small = encodeWithLibjpeg(64, 64, JCS_GRAYSCALE, 1, std::vector<std::uint8_t>(64 * 64, 90),
+                                         {.scans = scans, .arithmetic = true});
+    EXPECT_TRUE(platform::ImageCodec::decode(small));
+}
+
+TEST(JPEG, decodesProgressivePhotosAndRefusesThoseWhoseCoefficientsWouldTakeTooMuchMemory) {
+    const platform::Bitmap photo = testimages::photo(160, 120);
+    std::vector<std::uint8_t> rgb;
+    for (std::size_t i = 0; i < photo.rgba.size(); i += 4) rgb.insert(rgb.end(), &photo.rgba[i], &photo.rgba[i + 3]);
+    for (const bool arithmetic : {false, true}) {
+        const auto jpeg =
+            encodeWithLibjpeg(160, 120, JCS_RGB, 3, rgb, {.scans = {}, .progressive = true, .arithmetic = arithmetic});
+        const auto decoded = platform::ImageCodec::decode(jpeg);
+        ASSERT_TRUE(decoded) << arithmetic;
+        EXPECT_LT(testimages::meanDifference(*decoded, photo), 4.0) << arithmetic;
+    }
+
+    // Whatever the scale, a progressive decode keeps every coefficient, 2 bytes each: for a 7000 x 7000 picture
+    // that is 147 MB at 4:2:0, which is allowed, and 294 MB at 4:4:4, which is not.
+    const struct {
+        int lumaSampling;
+        bool decodes;
+    } cases[] = {{2, true}, {1, false}};
+    for (const auto& [lumaSampling, decodes] : cases) {
+        const auto thumbnail = platform::ImageCodec::decodeDownsampled(flatProgressive(7000, 7000, lumaSampling), 100);
+        EXPECT_EQ(thumbnail.has_value(), decodes) << lumaSampling;
+        if (thumbnail) {
+            EXPECT_EQ(testimages::pixel(*thumbnail, 50, 50), (std::vector<int>{128, 128, 128, 255}));
+        }
     }
 }

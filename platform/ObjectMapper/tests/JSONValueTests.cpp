@@ -1,13 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
+#include "Foundation/JSONReading.h"
 #include "ObjectMapper/JSONValue.h"
 
 namespace {
 std::string nested(int depth) {
     const auto count = static_cast<std::size_t>(depth);
     return std::string(count, '[') + std::string(count, ']');
+}
+
+std::string corpusFile(const std::string& name) {
+    std::ifstream file(std::string(ORVELLE_TEST_CORPUS) + "/" + name, std::ios::binary);
+    return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 }  // namespace
 
@@ -40,16 +48,18 @@ TEST(JSONValue, reportsBadTextAsAnErrorValue) {
         R"({"a": 1} trailing)",
         "\"\xff\xfe\"",            // not UTF-8
         "{\"a\": \"\\ud800\"}",  // a lone surrogate
-        nested(JSONValue::maximumNestingDepth + 1),
+        nested(platform::detail::maximumJSONNestingDepth + 1),
         nested(1'000'000),
         std::string("{\"a\":\0}", 8),
+        corpusFile("reply-with-nul.json"),  // {"a":1}, a NUL, {"b":2}: a raw NUL is never JSON, even after a value
+        std::string("{}\0", 3),
     };
     for (const auto& text : cases) {
         const auto parsed = JSONValue::parse(text);
         ASSERT_TRUE(std::holds_alternative<JSONParseError>(parsed)) << text.substr(0, 40);
         EXPECT_FALSE(std::get<JSONParseError>(parsed).description().empty());
     }
-    EXPECT_TRUE(std::holds_alternative<JSONValue>(JSONValue::parse(nested(JSONValue::maximumNestingDepth))));
+    EXPECT_TRUE(std::holds_alternative<JSONValue>(JSONValue::parse(nested(platform::detail::maximumJSONNestingDepth))));
     EXPECT_TRUE(std::holds_alternative<JSONParseError>(JSONValue::parse(std::vector<std::uint8_t>{})));
     EXPECT_TRUE(std::holds_alternative<JSONValue>(JSONValue::parse(std::vector<std::uint8_t>{'{', '}'})));
 }

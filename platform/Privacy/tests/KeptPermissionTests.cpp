@@ -38,17 +38,26 @@ TEST(KeptPermission, requestsWhileThePromptWaitsShareItsOneAnswer) {
 }
 
 TEST(KeptPermission, aFileThatCannotBeReadIsMovedAsideAndCountsAsNoAnswer) {
-    test_support::ScratchFolder folder{{"config-dir"}};
-    const auto file = folder / "config-dir" / "permissions.json";
-    std::filesystem::create_directories(file.parent_path());
-    std::ofstream(file) << "[\"not\", \"an object\"]";
+    const std::string badFiles[] = {
+        "[\"not\", \"an object\"]",
+        // deeper than any document the platform reads
+        "{\"photos\": " + std::string(16'000, '[') + std::string(16'000, ']') + "}",
+        std::string("{}\0{\"camera\": \"authorized\"}", 27),
+    };
+    for (const auto& bad : badFiles) {
+        SCOPED_TRACE(bad.substr(0, 40));
+        test_support::ScratchFolder folder{{"config-dir"}};
+        const auto file = folder / "config-dir" / "permissions.json";
+        std::filesystem::create_directories(file.parent_path());
+        std::ofstream(file) << bad;
 
-    EXPECT_EQ(camera.status(), std::nullopt);
-    EXPECT_TRUE(std::filesystem::exists(file.string() + ".corrupt"));
+        EXPECT_EQ(camera.status(), std::nullopt);
+        EXPECT_TRUE(std::filesystem::exists(file.string() + ".corrupt"));
 
-    camera.setStatus("authorized");
-    test_support::Awaited<std::string> answer;
-    camera.request(answer.callback());
-    EXPECT_EQ(answer.wait(), "authorized");
-    EXPECT_TRUE(platform::SystemPrompts::pending().empty());
+        camera.setStatus("authorized");
+        test_support::Awaited<std::string> answer;
+        camera.request(answer.callback());
+        EXPECT_EQ(answer.wait(), "authorized");
+        EXPECT_TRUE(platform::SystemPrompts::pending().empty());
+    }
 }

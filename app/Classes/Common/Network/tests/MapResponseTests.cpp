@@ -62,6 +62,7 @@ TEST(MapResponse, judgesTheStatusFirstThenTheBodyAsAJSONObject) {
         {200, "", Kind::jsonDecoding},
         {200, "not json", Kind::jsonDecoding},
         {200, "{\"status\":", Kind::jsonDecoding},
+        {200, std::string_view("{\"status\":\"ok\"}\0{}", 18), Kind::jsonDecoding},
         {200, "[{}]", Kind::jsonMapping},
         {200, "null", Kind::jsonMapping},
         {200, "\"text\"", Kind::jsonMapping},
