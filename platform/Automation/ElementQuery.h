@@ -12,7 +12,8 @@ namespace platform {
 // What a driver command looks for on the screen, written the same way in scripts and in C++:
 //   NAME                 a view whose accessibility identifier or shown text is NAME, or the root view of the
 //                        controller whose class is NAME (a screen); the topmost visible one
-//   NAME[N]              the N-th visible match, from 0, in screen order (as the dump lists them)
+//   NAME[N]              the N-th visible match, from 0, in screen order (as the dump lists them); a view named
+//                        "NAME[N]" itself (an outlet collection's) comes first
 //   LIST@R, LIST@S.R     the cell of row (or item) R of section S (0 by default) of the table or collection view
 //                        LIST; the cell must be on screen
 //   SCOPE > NAME         NAME inside SCOPE; scopes nest, e.g. "ordersTable@2 > statusLabel" (cells share the

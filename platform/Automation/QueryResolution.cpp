@@ -40,18 +40,24 @@ QueryResult resolve(const ElementQuery& query, const std::shared_ptr<UIWindow>& 
                                      : " inside " + inQuotes(scopeText) + ", which shows: " + summary(scope);
         };
         std::vector<std::shared_ptr<UIView>> found;
-        collect(scope, step.name, found);
+        auto nth = step.nth;
+        if (nth) {
+            // An outlet collection names its views "name[0]", "name[1]", ...: such a name is taken as it is.
+            collect(scope, step.name + "[" + std::to_string(*nth) + "]", found);
+            if (!found.empty()) nth.reset();
+        }
+        if (found.empty()) collect(scope, step.name, found);
         std::vector<std::shared_ptr<UIView>> visible;
         for (const auto& view : found) {
             if (!isConcealed(*view)) visible.push_back(view);
         }
         std::shared_ptr<UIView> chosen;
-        if (step.nth) {
-            if (*step.nth >= static_cast<int>(visible.size())) {
-                return {nullptr, "No match " + std::to_string(*step.nth) + " of " + inQuotes(step.name) + ": " +
+        if (nth) {
+            if (*nth >= static_cast<int>(visible.size())) {
+                return {nullptr, "No match " + std::to_string(*nth) + " of " + inQuotes(step.name) + ": " +
                                      std::to_string(visible.size()) + " visible" + where()};
             }
-            chosen = visible[static_cast<std::size_t>(*step.nth)];
+            chosen = visible[static_cast<std::size_t>(*nth)];
         } else if (!visible.empty()) {
             chosen = visible.back();
         } else if (last && !step.cell && !found.empty()) {

@@ -105,7 +105,9 @@ TEST_F(QueryTests, findsAnElementInsideARowAnotherElementOrByItsNumber) {
     EXPECT_EQ(driver.text(platform::ElementQuery("status").inRow("ordersTable", 1)), "done");
     EXPECT_EQ(driver.text("header > title"), "Orders");
     EXPECT_EQ(driver.text("title[0]"), "Orders");
-    EXPECT_EQ(driver.text("title[3]"), "Pack 2");
+    EXPECT_EQ(driver.text("title[5]"), "Pack 0");  // in screen order: the table holds its last row's cell first
+    driver.find("title[5]")->setAccessibilityIdentifier("title[1]");  // as an outlet collection names its views
+    EXPECT_EQ(driver.text("title[1]"), "Pack 0");
     EXPECT_EQ(driver.find("OrdersController"), screen->view());  // a screen, by its controller's class
 
     driver.tap("ordersTable@3 > status");
