@@ -2,9 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Automation/AutomationDriver.h"
-#include "Dispatch/ManualClock.h"
-#include "TestSupport/FailureOf.h"
+#include "Automation/tests/DriverTest.h"
 
 namespace {
 // A screen with a button, a tappable view holding a label, a text view and a covered button.
@@ -53,20 +51,10 @@ class ScreenController : public UIViewController {
     }
 };
 
-class DriverTests : public ::testing::Test {
+class DriverTests : public DriverTest {
 protected:
-    std::shared_ptr<platform::ManualClock> clock = platform::ManualClock::install();
-    std::shared_ptr<UIWindow> window = std::make_shared<UIWindow>();
+    DriverTests() { show(UINavigationController::make(screen)); }
     std::shared_ptr<ScreenController> screen = std::make_shared<ScreenController>();
-    platform::AutomationDriver driver;
-
-    void SetUp() override {
-        window->setRootViewController(UINavigationController::make(screen));
-        window->makeKeyAndVisible();
-    }
-    static std::string failureOf(const std::function<void()>& command) {
-        return test_support::failureOf<platform::AutomationError>(command);
-    }
 };
 }  // namespace
 

@@ -2,9 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Automation/AutomationDriver.h"
-#include "Dispatch/ManualClock.h"
-#include "TestSupport/FailureOf.h"
+#include "Automation/tests/DriverTest.h"
 
 namespace {
 // A row that shows a title, a status and a thumbnail; every row has the same identifiers.
@@ -65,20 +63,10 @@ class OrdersController : public UIViewController {
     }
 };
 
-class QueryTests : public ::testing::Test {
+class QueryTests : public DriverTest {
 protected:
-    std::shared_ptr<platform::ManualClock> clock = platform::ManualClock::install();
-    std::shared_ptr<UIWindow> window = std::make_shared<UIWindow>();
+    QueryTests() { show(screen); }
     std::shared_ptr<OrdersController> screen = std::make_shared<OrdersController>();
-    platform::AutomationDriver driver;
-
-    QueryTests() {
-        window->setRootViewController(screen);
-        window->makeKeyAndVisible();
-    }
-    static std::string failureOf(const std::function<void()>& command) {
-        return test_support::failureOf<platform::AutomationError>(command);
-    }
 };
 }  // namespace
 

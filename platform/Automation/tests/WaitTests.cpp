@@ -1,23 +1,17 @@
 #include <gtest/gtest.h>
 
-#include "Automation/AutomationDriver.h"
+#include "Automation/tests/DriverTest.h"
 #include "Dispatch/DispatchQueue.h"
-#include "Dispatch/ManualClock.h"
-#include "TestSupport/FailureOf.h"
 
 namespace {
-class WaitTests : public ::testing::Test {
+class WaitTests : public DriverTest {
 protected:
-    std::shared_ptr<platform::ManualClock> clock = platform::ManualClock::install();
-    std::shared_ptr<UIWindow> window = std::make_shared<UIWindow>();
     std::shared_ptr<UIViewController> screen = std::make_shared<UIViewController>();
     std::shared_ptr<UILabel> label = UILabel::make({20, 100, 200, 20});
-    platform::AutomationDriver driver;
     double followed = 0;
 
     WaitTests() {
-        window->setRootViewController(screen);
-        window->makeKeyAndVisible();
+        show(screen);
         label->setText("Ready");
         label->setHidden(true);
         screen->view()->addSubview(label);
@@ -27,9 +21,6 @@ protected:
         DispatchQueue::main().asyncAfter(DispatchTime::now() + seconds, [label = label] { label->setHidden(false); });
     }
     double elapsed(DispatchTime since) const { return clock->now() - since; }
-    static std::string failureOf(const std::function<void()>& command) {
-        return test_support::failureOf<platform::AutomationError>(command);
-    }
 };
 }  // namespace
 
