@@ -49,9 +49,10 @@ public:
 
     // Gestures (DriverGestures.cpp); points are in the element's own coordinates.
     void tap(const ElementQuery& query, std::optional<CGPoint> point = std::nullopt);
-    // Drags from one point to another in ten moves spread over `seconds` of the clock: through the pan gesture
-    // recogniser under the finger, else the scroll view under it (which, when it pages, then settles on a page).
-    void drag(const ElementQuery& query, CGPoint from, CGPoint to, double seconds = 0.3);
+    // Drags from one point to another in `moves` even moves spread over `seconds` of the clock: through the pan
+    // gesture recogniser under the finger, else the scroll view under it (which, when it pages, then settles on a
+    // page).
+    void drag(const ElementQuery& query, CGPoint from, CGPoint to, double seconds = 0.3, int moves = 10);
     // A quick drag across most of the element, through its centre.
     void swipe(const ElementQuery& query, SwipeDirection direction);
     // The interactive pop of the innermost visible navigation controller that has something to pop.
@@ -102,7 +103,7 @@ private:
     void deliverTap(const std::shared_ptr<UIView>& hit, CGPoint point);
     // Points in window coordinates.
     void dragView(const std::shared_ptr<UIView>& view, const std::string& query, CGPoint start, CGPoint end,
-                  double seconds);
+                  double seconds, int moves = 10);
     // Moves the manual clock (and its followers), or lets the real one pass while the main queue runs.
     void passTime(double seconds);
     // Refuses an interval the clocks cannot count: not finite, negative, or beyond 1e9 seconds.

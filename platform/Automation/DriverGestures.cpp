@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 
 #include "Automation/AutomationDriver.h"
@@ -74,16 +75,16 @@ void AutomationDriver::deliverTap(const std::shared_ptr<UIView>& hit, CGPoint po
     settle();
 }
 
-void AutomationDriver::drag(const ElementQuery& query, CGPoint from, CGPoint to, double seconds) {
+void AutomationDriver::drag(const ElementQuery& query, CGPoint from, CGPoint to, double seconds, int moves) {
     checkInterval(seconds);
     settle();
     const auto view = require(query);
-    dragView(view, query.text(), view->convert(from, nullptr), view->convert(to, nullptr), seconds);
+    dragView(view, query.text(), view->convert(from, nullptr), view->convert(to, nullptr), seconds, moves);
 }
 
 void AutomationDriver::dragView(const std::shared_ptr<UIView>& view, const std::string& query, CGPoint start,
-                                CGPoint end, double seconds) {
-    constexpr int steps = 10;
+                                CGPoint end, double seconds, int moves) {
+    const int steps = std::max(1, moves);
     const auto hit = touched(window(), view, query, start);
     const auto at = [&](int step) {
         const double t = static_cast<double>(step) / steps;

@@ -123,13 +123,13 @@ TEST(ScriptTests, argumentsAreCheckedAgainstEachCommandsUsageAndAProgramMayAddCo
         EXPECT_EQ(platform::AutomationScript::run(script, driver, out, errors, extra), 1) << text;
         EXPECT_EQ(errors.str(), failure) << text;
     }
-    std::istringstream script("greet \"you two\"\ntap Start 5 5\nwait-gone Start 1\nwait Ready 3\ndump done\n");
+    std::istringstream script("greet \"you two\"\ntap Start 5 5\nwait Ready 3\nwait-gone Start 1\n");
     std::ostringstream out, errors;
     EXPECT_EQ(platform::AutomationScript::run(script, driver, out, errors, extra), 1);
     EXPECT_EQ(greeted, (std::vector<std::string>{"you two"}));
     EXPECT_EQ(out.str(), "hello you two\n");
-    EXPECT_EQ(errors.str(), "script line 3: 'Start' (UIButton #start) is still shown after 1 s; the screen shows: "
-                            "#start \"Start\"\n");
+    EXPECT_EQ(errors.str(), "script line 4: 'Start' (UIButton #start) is still shown after 1 s; the screen shows: "
+                            "#start \"Start\", #done \"Ready\"\n");
 }
 
 TEST(ScriptDeathTest, theAppRunsTheScriptAfterLaunchAndExitsWithItsStatus) {
