@@ -1,60 +1,118 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "Automation/ElementQuery.h"
 #include "PhotosUI/PHPickerViewController.h"
 #include "UIKit/UIKit.h"
 
 namespace platform {
 
-// A failed driver command; its message says what was wrong in the user's terms.
+// A failed driver command; its message says what the command looked for and what the screen shows instead.
 struct AutomationError {
     std::string message;
     std::string description() const { return message; }
 };
 
-// Stands in for the finger on the screen and the user's answers to system prompts. Views are found by accessibility
-// identifier or by the text they show; taps go through hit testing from the window, so only a visible, interactive,
-// uncovered view can be tapped, and reach the gesture recognisers, controls, cells and responders a finger reaches.
-// Every command first lets the app settle: it runs the main queue's pending work and lays the windows out. A command
-// that cannot be done throws AutomationError. Main thread only.
+enum class SwipeDirection { left, right, up, down };
+
+// One row (or item) of a table or collection view that is on screen, as a person reads it.
+struct VisibleRow {
+    IndexPath indexPath;
+    std::vector<std::string> texts;   // in screen order
+    std::vector<std::string> images;  // image names, in screen order
+};
+
+// Stands in for the finger on the screen and the user's answers to system prompts. Elements are found with an
+// ElementQuery (an identifier or a shown text, scoped to a row of a list or to another element). Taps and drags go
+// through hit testing from the window, so only a visible, interactive, uncovered view can be touched, and reach the
+// gesture recognisers, controls, cells and responders a finger reaches. Every command first lets the app settle: it
+// runs the main queue's pending work and lays the windows out. A command that cannot be done throws
+// AutomationError. The script commands (AutomationCommands) call exactly these methods. Main thread only.
+//
+// Time: with the manual clock (setting "clock" = "manual") the driver moves the clock itself: `advance` and `wait`
+// move it, a drag takes its duration on it, and every clock follower moves along. With the real clock, `advance` is
+// refused and waits take real time.
 class AutomationDriver {
 public:
+    // Finding (AutomationDriver.cpp)
     void settle();
+    // What the query finds: the topmost visible match, else a hidden one; none when nothing matches (or no window
+    // is shown).
+    std::shared_ptr<UIView> find(const ElementQuery& query);
+    // The text the element shows (a label's, a text view's, a button's title); fails when it shows none.
+    std::string text(const ElementQuery& query);
 
-    // The topmost visible view whose identifier or text is `query`; when only hidden ones match, the first of them;
-    // none when nothing matches.
-    std::shared_ptr<UIView> find(const std::string& query);
-
-    void tap(const std::string& query);
-    // Taps the text view (which begins editing) and types the text one character at a time.
-    void type(const std::string& query, const std::string& text);
-    // Drags from one point to another (in the view's coordinates) in `steps` moves: through the pan gesture
-    // recogniser under the finger, else the scroll view under it.
-    void drag(const std::string& query, CGPoint from, CGPoint to, int steps = 10);
+    // Gestures (DriverGestures.cpp); points are in the element's own coordinates.
+    void tap(const ElementQuery& query, std::optional<CGPoint> point = std::nullopt);
+    // Drags from one point to another in `moves` even moves spread over `seconds` of the clock: through the pan
+    // gesture recogniser under the finger, else the scroll view under it (which, when it pages, then settles on a
+    // page).
+    void drag(const ElementQuery& query, CGPoint from, CGPoint to, double seconds = 0.3, int moves = 10);
+    // A quick drag across most of the element, through its centre.
+    void swipe(const ElementQuery& query, SwipeDirection direction);
     // The interactive pop of the innermost visible navigation controller that has something to pop.
     void swipeBack();
+    // Drags a scroll view until the element is on screen, forward and then back: the list whose row the query names
+    // ("ordersTable@30 > title"), else the scroll view around the element, else the one the query starts at
+    // ("ordersTable > Pack 30", for a row that is not made yet).
+    void scrollTo(const ElementQuery& query);
+
+    // Keyboard and the system (DriverSystem.cpp)
+    // Taps the text view (which begins editing) and types the text one character at a time.
+    void type(const ElementQuery& query, const std::string& text);
+    // Types into the text view that is editing now.
+    void typeFocused(const std::string& text);
+    // Deletes characters before the cursor of the text view that is editing now.
+    void backspace(int count = 1);
     void tapAlertAction(const std::string& title);
     void answerPrompt(const std::string& kind, const std::string& choice);
     // Picks files by name in the photo picker on top of the screen, or cancels it.
     void pick(const std::vector<std::string>& files);
     void cancelPicker();
-    // Moves the manual clock (the setting "clock" = "manual" installs it). Both take 0 to 1e9 seconds.
-    void advance(double seconds);
-    // Runs the main queue until a visible view matches, for at most `seconds` of real time.
-    void waitFor(const std::string& query, double seconds = 10);
 
-    // The visible screen of the key window, one view a line, indented by depth; presented controllers come last,
-    // on top, and waiting system prompts after them.
-    std::string dumpText();
-    std::string dumpJSON();
+    // Time (DriverTime.cpp)
+    // Moves the manual clock, and every follower with it. Intervals here and in waits and drags are 0 to 1e9 seconds.
+    void advance(double seconds);
+    // Waits until the element is on screen, for at most `seconds` of the clock. With the manual clock it lets the
+    // app finish what it does in real time (replies on their way) and then moves the clock to the next timer, again
+    // and again, up to the deadline.
+    void waitFor(const ElementQuery& query, double seconds = 10);
+    // The same, until nothing the query finds is on screen.
+    void waitUntilGone(const ElementQuery& query, double seconds = 10);
+    // Called with every move of the manual clock, e.g. to move a server's own clock along with the app's.
+    void addClockFollower(std::function<void(double seconds)> follower);
+
+    // Dumps (DriverDumps.cpp): of the key window (presented controllers last, on top, and the waiting system
+    // prompts after them), or of the element the query finds.
+    std::string dumpText(const std::optional<ElementQuery>& subtree = std::nullopt);
+    std::string dumpJSON(const std::optional<ElementQuery>& subtree = std::nullopt);
+    std::vector<VisibleRow> visibleRows(const ElementQuery& list);
+    // visibleRows as text: a head line, then one line a row ("2 \"Pack 1\" \"done\" image=pack1").
+    std::string dumpRows(const ElementQuery& list);
 
 private:
     std::shared_ptr<UIWindow> window();
+    // The element the query finds, visible; fails saying what was looked for and what is there instead.
+    std::shared_ptr<UIView> require(const ElementQuery& query);
+    std::shared_ptr<UIView> requireList(const ElementQuery& query);
     void deliverTap(const std::shared_ptr<UIView>& hit, CGPoint point);
+    // Points in window coordinates.
+    void dragView(const std::shared_ptr<UIView>& view, const std::string& query, CGPoint start, CGPoint end,
+                  double seconds, int moves = 10);
+    // Moves the manual clock (and its followers), or lets the real one pass while the main queue runs.
+    void passTime(double seconds);
+    // Refuses an interval the clocks cannot count: not finite, negative, or beyond 1e9 seconds.
+    static void checkInterval(double seconds);
+    void waitUntil(const std::function<bool()>& condition, double seconds, const std::function<std::string()>& failure);
     std::shared_ptr<PHPickerViewController> picker();
+    std::shared_ptr<UITextView> focusedTextView();
+
+    std::vector<std::function<void(double)>> clockFollowers_;
 };
 
 }  // namespace platform

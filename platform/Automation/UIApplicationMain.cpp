@@ -21,19 +21,19 @@ namespace {
     std::_Exit(status);
 }
 
-void runScript(const std::string& path) {
+void runScript(const std::string& path, const std::vector<platform::AutomationCommand>& commands) {
     std::ifstream file(path);
     if (!file) {
         std::cerr << "Cannot read the automation script '" << path << "'" << std::endl;
         exitWith(1);
     }
     platform::AutomationDriver driver;
-    exitWith(platform::AutomationScript::run(file, driver, std::cout, std::cerr));
+    exitWith(platform::AutomationScript::run(file, driver, std::cout, std::cerr, commands));
 }
 }  // namespace
 
-int UIApplicationMain(int argc, char** argv,
-                      const std::function<std::shared_ptr<UIApplicationDelegate>()>& makeDelegate) {
+int UIApplicationMain(int argc, char** argv, const std::function<std::shared_ptr<UIApplicationDelegate>()>& makeDelegate,
+                      std::vector<platform::AutomationCommand> scriptCommands) {
     platform::Settings::shared().parseArguments(argc, argv);
     if (platform::Settings::shared().value(clockSetting) == "manual") platform::ManualClock::install();
     auto& application = UIApplication::shared();
@@ -41,7 +41,8 @@ int UIApplicationMain(int argc, char** argv,
     application.launch();
     DispatchQueue::main().async([] { UIApplication::shared().activate(); });
     if (const auto script = platform::Settings::shared().value(scriptSetting); !script.empty()) {
-        DispatchQueue::main().async([script] { runScript(script); });
+        DispatchQueue::main().async(
+            [script, commands = std::move(scriptCommands)] { runScript(script, commands); });
     }
     platform::MainRunLoop::run();
     return 0;

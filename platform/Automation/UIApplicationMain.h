@@ -2,17 +2,21 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
+#include "Automation/AutomationCommands.h"
 #include "Core/Settings.h"
 #include "UIKit/UIApplicationDelegate.h"
 
 // "real" (default) or "manual": the manual clock stands still until the automation script advances it.
 inline constexpr platform::Setting clockSetting{"clock", "real"};
 // A file of automation commands (see AutomationScript) to run once the app has launched; the process then exits
-// with the script's status.
+// with the script's status. "/dev/stdin" reads them as they are typed.
 inline constexpr platform::Setting scriptSetting{"script", ""};
 
 // The process entry of the app: reads the settings flags from the arguments, installs the manual clock when asked,
 // makes the delegate, launches (will- and did-finish-launching), activates the app on the main queue and runs the
-// main loop for good, or until the script named by the setting "script" has run.
-int UIApplicationMain(int argc, char** argv, const std::function<std::shared_ptr<UIApplicationDelegate>()>& makeDelegate);
+// main loop for good, or until the script named by the setting "script" has run (with the program's own
+// `scriptCommands` besides the driver's).
+int UIApplicationMain(int argc, char** argv, const std::function<std::shared_ptr<UIApplicationDelegate>()>& makeDelegate,
+                      std::vector<platform::AutomationCommand> scriptCommands = {});

@@ -40,6 +40,11 @@ DispatchQueue::Work MainQueue::takeReady() {
     return work;
 }
 
+bool MainQueue::isEmpty() {
+    std::lock_guard lock(mutex_);
+    return waiting_.empty();
+}
+
 void MainQueue::requestStop() {
     {
         std::lock_guard lock(mutex_);

@@ -20,6 +20,7 @@ public:
     // wait ended empty-handed, also when stop was requested.
     Work take(std::optional<std::chrono::steady_clock::time_point> deadline);
     Work takeReady();
+    bool isEmpty();
     void requestStop();
     bool consumeStopRequest();
 

@@ -1,6 +1,7 @@
 #include "Dispatch/MainRunLoop.h"
 
 #include "Core/FatalError.h"
+#include "Dispatch/BackgroundActivity.h"
 #include "Dispatch/MainQueue.h"
 #include "Dispatch/Thread.h"
 
@@ -49,6 +50,13 @@ bool runUntil(const std::function<bool()>& condition, std::chrono::milliseconds 
         if (now >= deadline) return false;
         if (auto work = MainQueue::shared().take(std::min(deadline, now + recheckInterval))) work();
     }
+}
+
+bool isIdle() {
+    // Background work hands its results to the main queue before it stops counting, so reading the count first
+    // cannot miss work that is on its way.
+    if (BackgroundActivity::inFlight() > 0) return false;
+    return MainQueue::shared().isEmpty();
 }
 
 }  // namespace MainRunLoop

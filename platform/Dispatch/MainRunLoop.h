@@ -20,6 +20,10 @@ std::size_t drain();
 // time in all; true when the condition came to hold. The clock is not moved.
 bool runUntil(const std::function<bool()>& condition,
               std::chrono::milliseconds timeout = std::chrono::seconds(10));
+
+// True when nothing more happens unless the clock moves: the main queue is empty and no background work or request is
+// in flight (BackgroundActivity).
+bool isIdle();
 }  // namespace MainRunLoop
 
 }  // namespace platform

@@ -2,6 +2,8 @@
 
 #include <thread>
 
+#include "Dispatch/BackgroundActivity.h"
+
 namespace platform::detail {
 
 WorkerPool& WorkerPool::shared() {
@@ -11,6 +13,8 @@ WorkerPool& WorkerPool::shared() {
 }
 
 void WorkerPool::submit(QualityOfService quality, DispatchQueue::Work work) {
+    // Counted until the work and its captures are gone, so results it hands to the main queue are there first.
+    work = [activity = BackgroundActivity::Token(), work = std::move(work)] { work(); };
     std::unique_lock lock(mutex_);
     waiting_[static_cast<std::size_t>(quality)].push_back(std::move(work));
     if (waitingCount() > idle_ && threads_ < maximumThreads) {

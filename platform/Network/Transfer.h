@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "Dispatch/BackgroundActivity.h"
 #include "Dispatch/Clock.h"
 #include "Network/TransportResult.h"
 
@@ -56,6 +57,8 @@ private:
     HTTPHeaders responseHeaders_;
     std::vector<std::uint8_t> responseBody_;
     std::array<char, CURL_ERROR_SIZE> errorText_{};
+    // In flight until the transfer is destroyed, which is after its finish function handed the outcome on.
+    BackgroundActivity::Token activity_;
 };
 
 }  // namespace platform::detail

@@ -1,6 +1,7 @@
 #include "UIKit/UIScrollView.h"
 
 #include <algorithm>
+#include <cmath>
 
 void UIScrollView::setContentOffset(CGPoint offset, bool) {
     CGRect bounds = this->bounds();
@@ -27,6 +28,21 @@ void UIScrollView::scrollBy(CGPoint fingerMovement) {
     const CGPoint current = contentOffset();
     setContentOffset({std::clamp(current.x - fingerMovement.x, minimum.x, maximum.x),
                       std::clamp(current.y - fingerMovement.y, minimum.y, maximum.y)});
+}
+
+void UIScrollView::endDragging() {
+    if (!pagingEnabled_) return;
+    const CGSize page = bounds().size;
+    const auto nearest = [](CGFloat offset, CGFloat pageLength, CGFloat minimum, CGFloat maximum) {
+        if (pageLength <= 0) return offset;
+        return std::clamp(std::round(offset / pageLength) * pageLength, minimum, maximum);
+    };
+    const CGPoint minimum = minimumContentOffset();
+    const CGPoint maximum = maximumContentOffset();
+    const CGPoint current = contentOffset();
+    setContentOffset({nearest(current.x, page.width, minimum.x, maximum.x),
+                      nearest(current.y, page.height, minimum.y, maximum.y)},
+                     true);
 }
 
 void UIScrollView::didScroll() {

@@ -42,6 +42,8 @@ class UIScrollView : public UIView {
     CGPoint maximumContentOffset() const;
     // A drag of the content by a finger: moves the offset against the finger, kept within the content.
     void scrollBy(CGPoint fingerMovement);
+    // The finger let go: a paging scroll view settles on the page (a multiple of its size) nearest to its offset.
+    void endDragging();
 
 protected:
     virtual void didScroll();

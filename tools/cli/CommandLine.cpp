@@ -1,6 +1,7 @@
 #include "CommandLine.h"
 
 #include <charconv>
+#include <optional>
 #include <stdexcept>
 
 namespace standin {
@@ -15,6 +16,9 @@ const char *const usageText =
     "  --avatar-process SECONDS how long it then stays \"process\" before its results (1200)\n"
     "  --wallpaper-seconds S    how long a wallpaper order stays \"process\" before its images (90)\n"
     "  --upscale-checks N       the status check from which an enhance order carries its result (3)\n"
+    "  --fault PATH=FAULT[*N]   misbehave on an endpoint (step/gender_json, ...), for its next N requests or all:\n"
+    "                           status:CODE, delay:SECONDS, empty-body, not-json, json-array, drop-connection,\n"
+    "                           no-answer; repeatable\n"
     "  --quiet                  no line per request\n"
     "  --help                   this text\n";
 
@@ -30,6 +34,48 @@ Number numberOf(const std::string &option, const std::string &text, Number least
                                     text + "\"");
     }
     return value;
+}
+
+Endpoint endpointNamed(const std::string &name) {
+    for (int index = 0; index < static_cast<int>(Endpoint::unknown); ++index) {
+        if (endpointName(static_cast<Endpoint>(index)) == name) return static_cast<Endpoint>(index);
+    }
+    throw std::invalid_argument("--fault names no endpoint \"" + name + "\"");
+}
+
+// "step/gender_json=status:500*1": the endpoint, the fault and, after '*', how many requests it spoils.
+std::pair<Endpoint, Fault> faultOf(const std::string &text) {
+    const auto equals = text.find('=');
+    if (equals == std::string::npos) throw std::invalid_argument("--fault needs PATH=FAULT, not \"" + text + "\"");
+    const Endpoint endpoint = endpointNamed(text.substr(0, equals));
+    std::string spec = text.substr(equals + 1);
+    std::optional<int> count;
+    if (const auto star = spec.find('*'); star != std::string::npos) {
+        count = numberOf<int>("--fault", spec.substr(star + 1), 1);
+        spec.resize(star);
+    }
+    const auto colon = spec.find(':');
+    const std::string kind = spec.substr(0, colon);
+    const std::string value = colon == std::string::npos ? "" : spec.substr(colon + 1);
+    Fault fault;
+    if (kind == "status") {
+        fault = Fault::status(numberOf<int>("--fault status", value, 100));
+    } else if (kind == "delay") {
+        fault = Fault::delay(numberOf<double>("--fault delay", value, 0));
+    } else if (kind == "empty-body" && value.empty()) {
+        fault = Fault::emptyBody();
+    } else if (kind == "not-json" && value.empty()) {
+        fault = Fault::notJson();
+    } else if (kind == "json-array" && value.empty()) {
+        fault = Fault::jsonArray();
+    } else if (kind == "drop-connection" && value.empty()) {
+        fault = Fault::dropConnection();
+    } else if (kind == "no-answer" && value.empty()) {
+        fault = Fault::noAnswer();
+    } else {
+        throw std::invalid_argument("--fault knows no fault \"" + spec + "\"");
+    }
+    return {endpoint, count ? fault.times(*count) : fault};
 }
 
 }  // namespace
@@ -67,6 +113,8 @@ CommandLine parseCommandLine(const std::vector<std::string> &arguments) {
             options.timings.wallpaperSeconds = numberOf<double>(option, value, 0);
         } else if (option == "--upscale-checks") {
             options.timings.upscaleChecks = numberOf<int>(option, value, 1);
+        } else if (option == "--fault") {
+            line.faults.push_back(faultOf(value));
         } else {
             throw std::invalid_argument("unknown option: " + option);
         }

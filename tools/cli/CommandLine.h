@@ -1,15 +1,19 @@
 #pragma once
 
+#include "standin/Endpoint.h"
+#include "standin/Fault.h"
 #include "standin/StandinOptions.h"
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace standin {
 
 struct CommandLine {
     StandinOptions options;
-    bool quiet = false;  // no line per request
+    std::vector<std::pair<Endpoint, Fault>> faults;  // injected before the first request
+    bool quiet = false;                              // no line per request
     bool help = false;
 };
 

@@ -39,6 +39,7 @@ int main(int argc, char **argv) {
         };
     }
     standin::MakerStandin server(line.options);
+    for (const auto &[endpoint, fault] : line.faults) server.injectFault(endpoint, fault);
     try {
         server.start();
     } catch (const std::runtime_error &error) {

@@ -18,7 +18,9 @@ namespace {
 TEST(CommandLineOptions, ReadEveryOption) {
     const CommandLine line = parseCommandLine({"--port", "8080", "--latency", "0.5", "--onboarding", "on_video",
                                                "--domain", "maker.test", "--avatar-queue", "5", "--avatar-process",
-                                               "30", "--wallpaper-seconds", "12", "--upscale-checks", "2", "--quiet"});
+                                               "30", "--wallpaper-seconds", "12", "--upscale-checks", "2", "--quiet",
+                                               "--fault", "step/gender_json=status:503*2", "--fault",
+                                               "upscale/new=no-answer"});
     EXPECT_EQ(line.options.port, 8080);
     EXPECT_EQ(line.options.latencySeconds, 0.5);
     EXPECT_EQ(line.options.onboarding, "on_video");
@@ -29,6 +31,13 @@ TEST(CommandLineOptions, ReadEveryOption) {
     EXPECT_EQ(line.options.timings.upscaleChecks, 2);
     EXPECT_TRUE(line.quiet);
     EXPECT_EQ(line.options.clock, ClockMode::realTime);
+    ASSERT_EQ(line.faults.size(), 2u);
+    EXPECT_EQ(line.faults[0].first, Endpoint::genderJson);
+    EXPECT_EQ(line.faults[0].second.statusCode, 503);
+    EXPECT_EQ(line.faults[0].second.remaining, 2);
+    EXPECT_EQ(line.faults[1].first, Endpoint::upscaleNew);
+    EXPECT_EQ(line.faults[1].second.kind, Fault::Kind::noAnswer);
+    EXPECT_FALSE(line.faults[1].second.remaining);
 
     const CommandLine defaults = parseCommandLine({});
     EXPECT_EQ(defaults.options.port, 0);
@@ -41,6 +50,8 @@ TEST(CommandLineOptions, RefuseWhatTheyCannotRead) {
         {"--port"},          {"--port", "x"},     {"--port", "-1"},
         {"--port", "70000"}, {"--latency", "-1"}, {"--upscale-checks", "0"},
         {"--domain", ""},    {"--colour", "red"}, {"8080"},
+        {"--fault", "step/gender_json"}, {"--fault", "step/nowhere=not-json"}, {"--fault", "step/site=status"},
+        {"--fault", "step/site=teapot"}, {"--fault", "step/site=not-json*0"}, {"--fault", "step/site=not-json:1"},
     };
     for (const auto &arguments : bad) {
         EXPECT_THROW(parseCommandLine(arguments), std::invalid_argument) << arguments.front();

@@ -2,9 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Automation/AutomationDriver.h"
-#include "Dispatch/ManualClock.h"
-#include "TestSupport/FailureOf.h"
+#include "Automation/tests/DriverTest.h"
 
 namespace {
 // A screen with a button, a tappable view holding a label, a text view and a covered button.
@@ -53,20 +51,10 @@ class ScreenController : public UIViewController {
     }
 };
 
-class DriverTests : public ::testing::Test {
+class DriverTests : public DriverTest {
 protected:
-    std::shared_ptr<platform::ManualClock> clock = platform::ManualClock::install();
-    std::shared_ptr<UIWindow> window = std::make_shared<UIWindow>();
+    DriverTests() { show(UINavigationController::make(screen)); }
     std::shared_ptr<ScreenController> screen = std::make_shared<ScreenController>();
-    platform::AutomationDriver driver;
-
-    void SetUp() override {
-        window->setRootViewController(UINavigationController::make(screen));
-        window->makeKeyAndVisible();
-    }
-    static std::string failureOf(const std::function<void()>& command) {
-        return test_support::failureOf<platform::AutomationError>(command);
-    }
 };
 }  // namespace
 
@@ -81,21 +69,45 @@ TEST_F(DriverTests, tapsReachControlsGestureRecognisersAndTheResponderChain) {
     driver.type("prompt", "hi");
     EXPECT_EQ(screen->textView->text(), "hi");
     EXPECT_TRUE(screen->textView->isFirstResponder());
+    driver.typeFocused(" thére");
+    driver.backspace(2);
+    EXPECT_EQ(screen->textView->text(), "hi thé");
+    EXPECT_EQ(driver.text("prompt"), "hi thé");
     driver.tap("cover");  // nothing there handles a tap: the touches travel up to the controller
     EXPECT_EQ(screen->events, (std::vector<std::string>{"touches"}));
     EXPECT_FALSE(screen->textView->isFirstResponder());
+    EXPECT_EQ(failureOf([&] { driver.typeFocused("x"); }).rfind("No text view is being edited; the screen shows:", 0),
+              0u);
 }
 
-TEST_F(DriverTests, refusesToTapHiddenCoveredOrMissingViews) {
-    EXPECT_EQ(failureOf([&] { driver.tap("hidden"); }), "'hidden' (UIButton #hidden) is hidden");
-    EXPECT_EQ(failureOf([&] { driver.tap("covered"); }), "'covered' (UIButton #covered) is covered by UIView #cover");
-    EXPECT_EQ(failureOf([&] { driver.tap("nowhere"); }), "No view matches 'nowhere'");
+TEST_F(DriverTests, refusesToTapHiddenCoveredOrMissingViewsSayingWhatTheScreenShows) {
+    const std::string screenShows =
+        "; the screen shows: #go \"Go\", #tile, \"Avatars\", #covered, #cover, #prompt";
+    EXPECT_EQ(failureOf([&] { driver.tap("hidden"); }), "'hidden' (UIButton #hidden) is hidden" + screenShows);
+    EXPECT_EQ(failureOf([&] { driver.tap("covered"); }),
+              "'covered' (UIButton #covered) is covered at (70 422) by UIView #cover");
+    EXPECT_EQ(failureOf([&] { driver.tap("nowhere"); }), "No view matches 'nowhere'" + screenShows);
     EXPECT_TRUE(screen->events.empty());
     screen->hiddenButton->superview()->setAlpha(0);
-    EXPECT_EQ(failureOf([&] { driver.tap("go"); }), "'go' (UIButton #go) is hidden");
+    EXPECT_EQ(failureOf([&] { driver.tap("go"); }), "'go' (UIButton #go) is hidden; the screen shows: nothing");
 }
 
-TEST_F(DriverTests, dragsAPanGestureInStepsAndScrollsScrollViews) {
+TEST_F(DriverTests, tapsAtAPointOfTheElement) {
+    std::vector<CGPoint> taps;
+    const auto pad = UIView::make({0, 650, 390, 100});
+    pad->setAccessibilityIdentifier("pad");
+    const auto recognizer = std::make_shared<UITapGestureRecognizer>(
+        [&](UIGestureRecognizer& tap) { taps.push_back(tap.location(pad)); });
+    pad->addGestureRecognizer(recognizer);
+    screen->view()->addSubview(pad);
+    driver.tap("pad", CGPoint{30, 40});
+    driver.tap("pad");
+    EXPECT_EQ(taps, (std::vector<CGPoint>{{30, 40}, {195, 50}}));
+    EXPECT_EQ(failureOf([&] { driver.tap("pad", CGPoint{30, 400}); }),
+              "'pad' (UIView #pad) takes no touches at (30 1050)");
+}
+
+TEST_F(DriverTests, dragsAPanGestureInTenMovesOverItsDurationOnTheClock) {
     std::vector<std::pair<UIGestureRecognizerState, CGFloat>> pans;
     const auto handle = UIView::make({100, 650, 50, 50});
     handle->setAccessibilityIdentifier("handle");
@@ -103,11 +115,32 @@ TEST_F(DriverTests, dragsAPanGestureInStepsAndScrollsScrollViews) {
         pans.emplace_back(recognizer.state(), recognizer.location(handle->superview()).x);
     }));
     screen->view()->addSubview(handle);
-    driver.drag("handle", {25, 25}, {125, 25}, 4);
-    ASSERT_EQ(pans.size(), 6u);
+    double followed = 0;
+    driver.addClockFollower([&](double seconds) { followed += seconds; });
+    const auto before = clock->now();
+    driver.drag("handle", {25, 25}, {125, 25}, 2);
+    EXPECT_DOUBLE_EQ(clock->now() - before, 2);
+    EXPECT_DOUBLE_EQ(followed, 2);
+    ASSERT_EQ(pans.size(), 12u);
     EXPECT_EQ(pans.front(), std::make_pair(UIGestureRecognizerState::began, 125.0));
-    EXPECT_EQ(pans[2], std::make_pair(UIGestureRecognizerState::changed, 175.0));
+    EXPECT_EQ(pans[5], std::make_pair(UIGestureRecognizerState::changed, 175.0));
     EXPECT_EQ(pans.back(), std::make_pair(UIGestureRecognizerState::ended, 225.0));
+}
+
+TEST_F(DriverTests, aSwipeTurnsAPagerByOnePageAndStopsAtItsEnd) {
+    const auto pager = std::make_shared<UIScrollView>(CGRect(0, 620, 300, 200));
+    pager->setAccessibilityIdentifier("pager");
+    pager->setContentSize({900, 200});
+    pager->setPagingEnabled(true);
+    screen->view()->addSubview(pager);
+    const std::pair<platform::SwipeDirection, CGFloat> swipes[] = {
+        {platform::SwipeDirection::left, 300}, {platform::SwipeDirection::left, 600},
+        {platform::SwipeDirection::left, 600}, {platform::SwipeDirection::right, 300},
+        {platform::SwipeDirection::up, 300}};
+    for (const auto& [direction, offset] : swipes) {
+        driver.swipe("pager", direction);
+        EXPECT_EQ(pager->contentOffset().x, offset);
+    }
 }
 
 TEST_F(DriverTests, swipesBackAndAnswersAlertsAndPrompts) {
@@ -124,7 +157,7 @@ TEST_F(DriverTests, swipesBackAndAnswersAlertsAndPrompts) {
                                          [&](UIAlertAction&) { answers.push_back("settings"); }));
     screen->present(alert, true);
     EXPECT_EQ(failureOf([&] { driver.tapAlertAction("Later"); }),
-              "The alert has no action 'Later' (it has: Not now, Settings)");
+              "The alert 'Saving failed' has no action 'Later' (it has: Not now, Settings)");
     driver.tapAlertAction("Settings");
     EXPECT_FALSE(screen->presentedViewController());
 

@@ -62,7 +62,8 @@ TEST(ScriptTests, runsCommandsLineByLineAndStopsAtTheFirstFailure) {
     std::ostringstream out, errors;
     EXPECT_EQ(platform::AutomationScript::run(script, driver, out, errors), 1);
     EXPECT_NE(out.str().find("UILabel #done (20 200 200 20) \"Ready\" hidden alpha=0.5"), std::string::npos);
-    EXPECT_EQ(errors.str(), "script line 7: No view matches 'nothing'\n");
+    EXPECT_EQ(errors.str(),
+              "script line 7: No view matches 'nothing'; the screen shows: #start \"Start\", #done \"Ready\"\n");
 
     std::istringstream unknown("jump start\n");
     EXPECT_EQ(platform::AutomationScript::run(unknown, driver, out, errors), 1);
@@ -94,6 +95,41 @@ TEST(ScriptTests, refusesNumbersThatAreNotFiniteAndIntervalsTheClocksCannotCount
     std::istringstream longest("advance 1e9\nwait start 1e9\n");
     std::ostringstream out, errors;
     EXPECT_EQ(platform::AutomationScript::run(longest, driver, out, errors), 0) << errors.str();
+}
+
+TEST(ScriptTests, argumentsAreCheckedAgainstEachCommandsUsageAndAProgramMayAddCommands) {
+    platform::ManualClock::install();
+    CountdownDelegate delegate;
+    delegate.didFinishLaunchingWithOptions(UIApplication::shared(), std::nullopt);
+    platform::AutomationDriver driver;
+    std::vector<std::string> greeted;
+    const std::vector<platform::AutomationCommand> extra = {
+        {"greet", "greet NAME", 1, 1,
+         [&](const platform::CommandArguments& arguments, platform::AutomationDriver&, std::ostream& out) {
+             greeted.push_back(arguments[0]);
+             out << "hello " << arguments[0] << '\n';
+         }}};
+    const std::pair<const char*, const char*> failures[] = {
+        {"tap Start 10\n", "script line 1: usage: tap QUERY [X Y]\n"},
+        {"swipe Start sideways\n", "script line 1: usage: swipe QUERY left|right|up|down\n"},
+        {"wait-gone\n", "script line 1: usage: wait-gone QUERY [SECONDS]\n"},
+        {"advance soon\n", "script line 1: 'soon' is not a number\n"},
+        {"tap \"Start\n", "script line 1: A quote is not closed\n"},
+        {"greet\n", "script line 1: usage: greet NAME\n"},
+    };
+    for (const auto& [text, failure] : failures) {
+        std::istringstream script(text);
+        std::ostringstream out, errors;
+        EXPECT_EQ(platform::AutomationScript::run(script, driver, out, errors, extra), 1) << text;
+        EXPECT_EQ(errors.str(), failure) << text;
+    }
+    std::istringstream script("greet \"you two\"\ntap Start 5 5\nwait Ready 3\nwait-gone Start 1\n");
+    std::ostringstream out, errors;
+    EXPECT_EQ(platform::AutomationScript::run(script, driver, out, errors, extra), 1);
+    EXPECT_EQ(greeted, (std::vector<std::string>{"you two"}));
+    EXPECT_EQ(out.str(), "hello you two\n");
+    EXPECT_EQ(errors.str(), "script line 4: 'Start' (UIButton #start) is still shown after 1 s; the screen shows: "
+                            "#start \"Start\", #done \"Ready\"\n");
 }
 
 TEST(ScriptDeathTest, theAppRunsTheScriptAfterLaunchAndExitsWithItsStatus) {

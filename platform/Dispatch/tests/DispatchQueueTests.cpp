@@ -5,6 +5,7 @@
 #include <thread>
 #include <vector>
 
+#include "Dispatch/BackgroundActivity.h"
 #include "Dispatch/DispatchQueue.h"
 #include "Dispatch/MainRunLoop.h"
 #include "Dispatch/ManualClock.h"
@@ -90,4 +91,27 @@ TEST(SerialQueue, delayedWorkRunsEvenWhenTheQueueWasReleased) {
     DispatchQueue::makeSerial("test.released")->asyncAfter(DispatchTime::now() + 1.0, [&] { ran = true; });
     clock->advance(1.0);
     EXPECT_TRUE(platform::MainRunLoop::runUntil([&] { return ran.load(); }));
+}
+
+TEST(BackgroundActivity, countsQueuedWorkUntilItHandedItsResultToTheMainQueue) {
+    platform::MainRunLoop::drain();
+    ASSERT_TRUE(platform::MainRunLoop::isIdle());
+    std::atomic<bool> release = false;
+    std::atomic<bool> delivered = false;
+    const auto serial = DispatchQueue::makeSerial("activity");
+    serial->async([&] {
+        while (!release) std::this_thread::yield();
+        DispatchQueue::main().async([&] { delivered = true; });
+    });
+    EXPECT_FALSE(platform::MainRunLoop::isIdle());
+    release = true;
+    // Busy until the result is on the main queue, then until the main queue ran it: never idle in between.
+    EXPECT_TRUE(platform::MainRunLoop::runUntil([&] { return platform::MainRunLoop::isIdle(); }));
+    EXPECT_TRUE(delivered);
+    {
+        const platform::BackgroundActivity::Token request;
+        const auto copy = request;
+        EXPECT_EQ(platform::BackgroundActivity::inFlight(), 2u);
+    }
+    EXPECT_EQ(platform::BackgroundActivity::inFlight(), 0u);
 }

@@ -110,7 +110,7 @@ TEST_F(PickerTests, cancellingTellsTheDelegateThatNothingWasPicked) {
     driver.tap("Cancel");
     ASSERT_EQ(screen->picks.size(), 1u);
     EXPECT_TRUE(screen->picks[0].empty());
-    EXPECT_EQ(failureOf([&] { driver.cancelPicker(); }), "No photo picker is shown");
+    EXPECT_EQ(failureOf([&] { driver.cancelPicker(); }), "No photo picker is shown; the screen shows: nothing");
 
     screen->showPicker(1);
     std::istringstream script("pick-cancel\n");

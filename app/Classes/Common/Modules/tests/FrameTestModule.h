@@ -10,11 +10,16 @@
 #include "Common/Modules/BaseModuleRouter.h"
 #include "Common/Modules/BasePresenter.h"
 #include "Common/Modules/ModuleAssembly.h"
+#include "Common/Network/MapResponse.h"
+#include "Common/Network/OrderReplyModels.h"
+#include "Common/Network/Providers.h"
+#include "UIKit/UIButton.h"
 #include "UIKit/UILabel.h"
 #include "UIKit/UIStoryboard.h"
 
 // A module written the way the app's modules are, to exercise the frame: its view shows a greeting that its route
-// hands on to the next module of the same kind.
+// hands on to the next module of the same kind, and its "Send" button asks the maker's server for the genders
+// through the shared client, showing how many came, or the frame's alert when the request fails.
 
 class FrameTestModuleInput {
 public:
@@ -34,11 +39,13 @@ class FrameTestViewOutput {
 public:
     virtual ~FrameTestViewOutput() = default;
     virtual void viewIsReady() = 0;
+    virtual void didTapSend() = 0;
 };
 
 class FrameTestInteractorInput {
 public:
     virtual ~FrameTestInteractorInput() = default;
+    virtual Promise<std::shared_ptr<GendersResponse>> loadGenders() = 0;
 };
 
 class FrameTestRouterProtocol : public virtual AlertRoutable {
@@ -52,12 +59,24 @@ public:
 
     std::shared_ptr<FrameTestViewOutput> output;
     std::shared_ptr<UILabel> greetingLabel;
+    std::shared_ptr<UIButton> sendButton;
 
-    void viewDidLoad() override { output->viewIsReady(); }
+    void viewDidLoad() override {
+        sendButton->onTap([self = std::weak_ptr(sharedAs<FrameTestViewController>())] {
+            if (const auto controller = self.lock()) controller->output->didTapSend();
+        });
+        output->viewIsReady();
+    }
     void showGreeting(const std::string& greeting) override { greetingLabel->setText(greeting); }
 };
 
-class FrameTestInteractor final : public FrameTestInteractorInput {};
+class FrameTestInteractor final : public FrameTestInteractorInput {
+public:
+    Promise<std::shared_ptr<GendersResponse>> loadGenders() override {
+        return Promise<std::shared_ptr<GendersResponse>>(
+            performRequest<GendersResponse>(apiProvider(), ServerAPI::gender(LoadGenderRequest{"en"})));
+    }
+};
 
 class FrameTestAssembly;
 
@@ -86,6 +105,17 @@ public:
         controller->setTitle("FrameTest");
         view.lock()->showGreeting(greeting);
     }
+
+    void didTapSend() override {
+        interactor->loadGenders()
+            .then([view = view](const std::shared_ptr<GendersResponse>& reply) {
+                const auto count = reply->genders ? reply->genders->size() : 0;
+                if (const auto shown = view.lock()) shown->showGreeting(std::to_string(count) + " genders");
+            })
+            .catch_([router = std::weak_ptr(router)](const platform::Error& error) {
+                if (const auto shown = router.lock()) shown->showAlert("Request failed", error.description());
+            });
+    }
 };
 
 class FrameTestAssembly final : public Assembly {
@@ -109,8 +139,11 @@ inline void registerFrameTestStoryboard() {
     UIStoryboard::registerScene<FrameTestViewController>(
         "FrameTest", "FrameTestViewController", [](FrameTestViewController& self, platform::InterfaceBuilder& builder) {
             auto view = builder.make<UIView>();
-            self.greetingLabel = builder.makeOutlet<UILabel>("greetingLabel");
+            self.greetingLabel = builder.makeOutlet<UILabel>("greetingLabel", CGRect(20, 120, 350, 30));
+            self.sendButton = builder.makeOutlet<UIButton>("sendButton", CGRect(20, 200, 200, 44));
+            self.sendButton->setTitle("Send", UIControl::State::normal);
             view->addSubview(self.greetingLabel);
+            view->addSubview(self.sendButton);
             return view;
         });
 }

@@ -6,17 +6,18 @@
 #include "Common/Network/tests/WireTestSupport.h"
 #include "standin/MakerStandin.h"
 
+// The maker stand-in serving on loopback, its clock standing still until it is advanced.
+inline std::unique_ptr<standin::MakerStandin> startedStandin(standin::StandinOptions options = {}) {
+    options.clock = standin::ClockMode::manual;
+    auto server = std::make_unique<standin::MakerStandin>(std::move(options));
+    server->start();
+    return server;
+}
+
 // Tests against the maker stand-in on loopback, its clock standing still; the app's settings point at it and the
 // app's clock is a manual one.
 class StandinTest : public testing::Test {
 protected:
-    static std::unique_ptr<standin::MakerStandin> startedStandin() {
-        standin::StandinOptions options;
-        options.clock = standin::ClockMode::manual;
-        auto server = std::make_unique<standin::MakerStandin>(options);
-        server->start();
-        return server;
-    }
 
     // The host of the stand-in's root, port included.
     std::string host() const { return "localhost:" + std::to_string(standin.port()); }

@@ -12,15 +12,16 @@
 #include "Promises/Promise.h"
 #include "TestSupport/SettingOverrides.h"
 
-// Points the maker's server, its upload hosts and the search service at `host` ("localhost:40123") over plain HTTP
-// while it lives.
+// Points the maker's server, its upload hosts, the search service and the web site at `host` ("localhost:40123")
+// over plain HTTP while it lives.
 class LoopbackSettings : public test_support::SettingOverrides {
 public:
     explicit LoopbackSettings(const std::string& host)
         : SettingOverrides({{serverSchemeSetting.name, "http"},
                             {serverDomainSetting.name, host},
                             {searchSchemeSetting.name, "http"},
-                            {searchHostSetting.name, host}}) {}
+                            {searchHostSetting.name, host},
+                            {webSiteSetting.name, "http://" + host + "/"}}) {}
 };
 
 // A manual clock as the current clock while it lives, so that no promise timeout fires unless the test moves it.

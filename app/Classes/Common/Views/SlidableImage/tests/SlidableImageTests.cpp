@@ -182,12 +182,12 @@ TEST(SlidableImage, aFingerDragsTheHandleInAWindowAndItStopsAtBothEnds) {
     screen->view()->addSubview(comparer.view);
     platform::AutomationDriver driver;
 
-    driver.drag("comparer", {150, 329}, {350, 329}, 4);  // past the right end
+    driver.drag("comparer", {150, 329}, {350, 329}, 0.3, 4);  // past the right end
     EXPECT_EQ(comparer.moves, (std::vector<CGFloat>{150, 200, 250, 300}));
     EXPECT_EQ(revealed(*comparer.view), (CGRect{0, 0, 300, 400}));
 
     comparer.moves.clear();
-    driver.drag("comparer", {296, 329}, {-4, 329}, 4);  // then past the left end
+    driver.drag("comparer", {296, 329}, {-4, 329}, 0.3, 4);  // then past the left end
     EXPECT_EQ(comparer.moves, (std::vector<CGFloat>{296, 221, 146, 71}));
     EXPECT_EQ(revealed(*comparer.view), (CGRect{0, 0, 71, 400}));
     EXPECT_EQ(comparer.view->sliderCircle()->center().x, 71);

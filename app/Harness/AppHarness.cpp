@@ -1,0 +1,74 @@
+#include "Harness/AppHarness.h"
+
+#include <fstream>
+#include <stdexcept>
+
+#include "Common/Network/tests/StandinTest.h"
+#include "Common/Network/tests/WireTestSupport.h"
+#include "TestSupport/ScratchFolder.h"
+#include "UIKit/UIApplication.h"
+#include "standin/ImageFactory.h"
+#include "standin/ImageStore.h"
+
+namespace harness {
+
+namespace {
+constexpr auto pickerFolderSetting = "picker-source-dir";
+
+// The resource bundle, the device and the prompt answers, while the harness lives.
+test_support::SettingOverrides appSettings(const AppOptions& options) {
+    std::vector<std::string> promptSettings;
+    for (const auto& [kind, answer] : options.promptAnswers) promptSettings.push_back("prompt-" + kind);
+    std::vector<std::pair<std::string_view, std::string>> values{{"resources-dir", ORVELLE_RESOURCE_BUNDLE},
+                                                                 {"device", options.device}};
+    auto name = promptSettings.begin();
+    for (const auto& [kind, answer] : options.promptAnswers) values.emplace_back(*name++, answer);
+    return test_support::SettingOverrides(values);
+}
+
+void drawPickerPhotos(const std::filesystem::path& folder, const std::vector<std::string>& names) {
+    std::filesystem::create_directories(folder);
+    for (const auto& name : names) {
+        const auto spec = standin::ImageSpec::parse("/img/" + name);
+        if (!spec) throw std::invalid_argument("A picker photo is named NAME_WxH.jpg or NAME_WxH.png, not " + name);
+        std::ofstream(folder / name, std::ios::binary)
+            << standin::drawPicture(spec->name, spec->width, spec->height, spec->format).bytes;
+    }
+}
+}  // namespace
+
+// What the harness changes around the app, put back when it ends.
+struct AppHarness::Environment {
+    explicit Environment(const AppOptions& options) : settings(appSettings(options)) {}
+
+    test_support::ScratchFolder folder{
+        {"config-dir", "cache-dir", "pictures-dir", "photo-library-dir", pickerFolderSetting}};
+    test_support::SettingOverrides settings;
+    ManualClockScope clock;
+    std::optional<LoopbackSettings> loopback;
+};
+
+AppHarness::AppHarness(AppOptions options)
+    : environment_(std::make_unique<Environment>(options)),
+      clock_(environment_->clock.clock),
+      server_(startedStandin(std::move(options.server))) {
+    environment_->loopback.emplace("localhost:" + std::to_string(server_->port()));
+    drawPickerPhotos(environment_->folder / pickerFolderSetting, options.pickerPhotos);
+    driver_.addClockFollower([server = server_.get()](double seconds) { server->advanceTime(seconds); });
+
+    app_ = std::make_shared<AppDelegate>();
+    auto& application = UIApplication::shared();
+    application.setDelegate(app_);
+    application.launch();
+    application.activate();
+    driver_.settle();
+}
+
+AppHarness::~AppHarness() {
+    stage_.reset();
+    UIApplication::shared().setDelegate(nullptr);
+}
+
+const std::filesystem::path& AppHarness::folder() const { return environment_->folder.root(); }
+
+}  // namespace harness

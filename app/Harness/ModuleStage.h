@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+
+#include "Common/Coordinators/BaseCoordinator.h"
+#include "Common/DI/DependencyContainer.h"
+#include "UIKit/UIWindow.h"
+
+// A key window of its own whose navigation stack has a built module at its root: how a screen is shown on its own,
+// before the launch flow leads to it (the harness's showModule, the script command "show"). The stage's flow
+// coordinator owns the module, as a real flow would; both live as long as the stage.
+class ModuleStage {
+public:
+    explicit ModuleStage(std::shared_ptr<DependencyContainer> container);
+
+    // Builds the module of `Assembly` for the stage's coordinator, lets `writeInput` write its input, makes it the
+    // root of the stage's navigation stack (bar shown) and the stage's window the key window. Gives the module.
+    template <class Assembly, class WriteInput>
+    auto show(WriteInput writeInput) {
+        auto module = container_->resolve<Assembly>().build(coordinator_);
+        writeInput(*module.input);
+        coordinator_->router()->setRootModule(module, false);
+        present();
+        return module;
+    }
+    template <class Assembly>
+    auto show() {
+        return show<Assembly>([](auto&) {});
+    }
+
+    std::shared_ptr<CoordinatorType> coordinator() const { return coordinator_; }
+    const std::shared_ptr<UIWindow>& window() const { return window_; }
+
+private:
+    void present();
+
+    std::shared_ptr<DependencyContainer> container_;
+    std::shared_ptr<BaseCoordinator> coordinator_;
+    std::shared_ptr<UIWindow> window_;
+};
