@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <unordered_map>
+
+#include "Render/Cairo.h"
+
+namespace platform::render {
+
+// Blurred shadow masks of shapes, kept by a key that names the shape, its placement within a pixel and the blur:
+// tiles of one size share one mask, and a frame that moves nothing blurs nothing.
+class ShadowMasks {
+public:
+    struct Mask {
+        SharedSurface surface;
+        // Where the mask's top-left pixel lies relative to the shape's device box.
+        int margin = 0;
+    };
+    const Mask& mask(std::size_t key, const std::function<Mask()>& make);
+
+private:
+    static constexpr std::size_t capacity = 512;
+    std::unordered_map<std::size_t, Mask> masks_;
+};
+
+// Folds values into a hash key.
+class KeyHasher {
+public:
+    template <class T>
+    KeyHasher& add(const T& value) {
+        key_ ^= std::hash<T>{}(value) + 0x9e3779b97f4a7c15ULL + (key_ << 6) + (key_ >> 2);
+        return *this;
+    }
+    std::size_t key() const { return key_; }
+
+private:
+    std::size_t key_ = 0;
+};
+
+}  // namespace platform::render
