@@ -3,17 +3,12 @@
 
 #include "BlurView/TintedBlurView.h"
 #include "Render/Blur.h"
+#include "Render/BlurLook.h"
 #include "Render/ViewContent.h"
 
 namespace platform::render {
 
 namespace {
-struct BlurLook {
-    double radius = 0;  // points, the Gaussian's standard deviation
-    double scale = 1;   // the resolution the blur is computed at
-    std::optional<CGColor> tint;
-};
-
 // The system's blur styles: a strong blur under a light or dark veil.
 BlurLook systemLook(UIBlurEffectStyle style) {
     switch (style) {
@@ -24,17 +19,6 @@ BlurLook systemLook(UIBlurEffectStyle style) {
         case UIBlurEffectStyle::prominent: return {10, 1, CGColor{0.97, 0.97, 0.97, 0.75}};
     }
     return {};
-}
-
-BlurLook lookOf(const UIVisualEffectView& view) {
-    if (const auto* tinted = dynamic_cast<const TintedBlurView*>(&view)) {
-        BlurLook look{tinted->blurRadius(), tinted->blurScale(), std::nullopt};
-        if (const auto& tint = tinted->blurTint()) {
-            look.tint = tint->withAlphaComponent(tint->alphaComponent() * tinted->blurTintAlpha()).cgColor();
-        }
-        return look;
-    }
-    return view.effect() ? systemLook(view.effect()->style) : BlurLook{};
 }
 
 // Replaces what lies under the clip in `area` (device pixels) by its blur: a copy of the area with a margin, made
@@ -74,9 +58,20 @@ void blurBackdrop(cairo_t* cairo, const CGRect& area, double sigma, double scale
 }
 }  // namespace
 
+BlurLook blurLook(const UIVisualEffectView& view) {
+    if (const auto* tinted = dynamic_cast<const TintedBlurView*>(&view)) {
+        BlurLook look{tinted->blurRadius(), tinted->blurScale(), std::nullopt};
+        if (const auto& tint = tinted->blurTint()) {
+            look.tint = tint->withAlphaComponent(tint->alphaComponent() * tinted->blurTintAlpha()).cgColor();
+        }
+        return look;
+    }
+    return view.effect() ? systemLook(view.effect()->style) : BlurLook{};
+}
+
 // A real blur of what was drawn under the view before it, in the view's rounded bounds, with the tint over it.
 void drawVisualEffect(const UIVisualEffectView& effectView, const CGRect& bounds, DrawContext& context) {
-    const BlurLook look = lookOf(effectView);
+    const BlurLook look = blurLook(effectView);
     cairo_t* cairo = context.cairo;
     SavedState state(cairo);
     addRoundedRect(cairo, bounds, effectView.layer()->cornerRadius(), effectView.layer()->maskedCorners());

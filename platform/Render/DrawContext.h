@@ -1,6 +1,9 @@
 #pragma once
 
+#include <vector>
+
 #include "Render/Cairo.h"
+#include "Render/FrameSnapshot.h"
 #include "Render/ImageSurfaces.h"
 #include "Render/ShadowMasks.h"
 #include "Render/VectorAnimationFrames.h"
@@ -16,11 +19,16 @@ struct RenderCaches {
     VectorAnimationFrames animations;
 };
 
-// One drawing pass: where it draws and the clock's present it draws.
+// One drawing pass: where it draws, the clock's present it draws, and, when it redraws only some areas of a frame,
+// the frame's snapshot and those areas, so that layers drawing nothing there are passed over.
 struct DrawContext {
     cairo_t* cairo;
     double now;
     RenderCaches& caches;
+    const FrameSnapshot* frame = nullptr;
+    const std::vector<CGRect>* areas = nullptr;
+
+    bool passesOver(const CALayer& layer) const { return frame && !frame->reaches(layer, *areas); }
 };
 
 }  // namespace platform::render

@@ -109,7 +109,7 @@ void drawLayerInPlace(const CALayer& layer, const UIView* view, DrawContext& con
 }
 
 void drawLayer(const CALayer& layer, const UIView* view, DrawContext& context) {
-    if (layer.isHidden()) return;
+    if (layer.isHidden() || context.passesOver(layer)) return;
     const Presentation presentation = Presentation::of(layer, view, context.now);
     if (presentation.opacity <= 0) return;
     SavedState state(context.cairo);

@@ -55,13 +55,9 @@ bool drawShadowOfShape(const CALayer& layer, const Presentation& presentation, D
     KeyHasher key;
     key.add(matrix.xx).add(matrix.yx).add(matrix.xy).add(matrix.yy).add(matrix.x0).add(matrix.y0).add(sigma);
     if (path) {
-        for (const auto& element : path->elements()) {
-            key.add(static_cast<int>(element.type)).add(element.point.x).add(element.point.y).add(element.radius);
-            key.add(element.startAngle).add(element.endAngle).add(element.clockwise);
-        }
+        key.add(*path);
     } else {
-        key.add(bounds.minX()).add(bounds.minY()).add(bounds.width()).add(bounds.height());
-        key.add(layer.cornerRadius()).add(layer.maskedCorners().rawValue);
+        key.add(bounds).add(layer.cornerRadius()).add(layer.maskedCorners().rawValue);
     }
     const auto& mask = context.caches.shadows.mask(key.key(), [&] {
         SurfacePtr surface = maskSurface(static_cast<int>(box.width()) + 2 * margin,

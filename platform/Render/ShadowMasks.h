@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "Render/Cairo.h"
+#include "Render/KeyHasher.h"
 
 namespace platform::render {
 
@@ -22,20 +23,6 @@ public:
 private:
     static constexpr std::size_t capacity = 512;
     std::unordered_map<std::size_t, Mask> masks_;
-};
-
-// Folds values into a hash key.
-class KeyHasher {
-public:
-    template <class T>
-    KeyHasher& add(const T& value) {
-        key_ ^= std::hash<T>{}(value) + 0x9e3779b97f4a7c15ULL + (key_ << 6) + (key_ >> 2);
-        return *this;
-    }
-    std::size_t key() const { return key_; }
-
-private:
-    std::size_t key_ = 0;
 };
 
 }  // namespace platform::render
