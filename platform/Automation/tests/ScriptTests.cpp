@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -168,4 +169,27 @@ TEST(ScriptTests, screenshotsWriteTheKeyWindowOrOneViewAsPNGAtTheScreensScale) {
     };
     EXPECT_EQ(sizeOf(folder / "screen.png"), (std::pair{390 * 3, 844 * 3}));
     EXPECT_EQ(sizeOf(folder / "button.png"), (std::pair{200 * 3, 44 * 3}));
+}
+
+// The launch screen, then the screen after each command that changed what it shows: the tap and the first second
+// of the animation change nothing visible (the label is hidden until the animation ends), the second second shows
+// the label, and the last one changes nothing.
+TEST(ScriptDeathTest, theAppWritesAScreenshotEachTimeTheScreenChanges) {
+    const test_support::ScratchFolder folder;
+    const auto script = writeScript(folder / "script.txt", "tap Start\nadvance 1\nadvance 1\nadvance 1\n");
+    const auto launch = [&] {
+        std::string scriptFlag = "--script=" + script.string();
+        std::string screenshotsFlag = "--screenshots=" + (folder / "shots").string();
+        std::string clockFlag = "--clock=manual";
+        char program[] = "orvelle";
+        char* argv[] = {program, clockFlag.data(), scriptFlag.data(), screenshotsFlag.data(), nullptr};
+        UIApplicationMain(4, argv, [] { return std::make_shared<CountdownDelegate>(); });
+    };
+    EXPECT_EXIT(launch(), ::testing::ExitedWithCode(0), "");
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder / "shots")) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"screen-0001.png", "screen-0002.png"}));
 }
