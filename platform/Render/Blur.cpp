@@ -22,24 +22,33 @@ std::array<int, 3> boxRadii(double sigma) {
     return radii;
 }
 
-// One box pass of `radius` over `count` samples of `Channels` bytes, `step` bytes apart, through `line`.
+// One box pass of `radius` over `count` samples of `Channels` bytes, `step` bytes apart, through `line` (the samples
+// with the edge ones repeated `radius` times on either side).
 template <int Channels>
 void boxPass(std::uint8_t* data, int count, std::ptrdiff_t step, int radius, std::vector<std::uint8_t>& line) {
     if (radius <= 0 || count <= 1) return;
-    line.resize(static_cast<std::size_t>(count) * Channels);
-    for (int index = 0; index < count; ++index) {
-        std::copy_n(data + index * step, Channels, line.begin() + index * Channels);
+    const std::size_t padded = static_cast<std::size_t>(count + 2 * radius);
+    line.resize(padded * Channels);
+    std::uint8_t* samples = line.data();
+    for (int index = 0; index < radius; ++index) {
+        std::copy_n(data, Channels, samples + index * Channels);
+        std::copy_n(data + (count - 1) * step, Channels, samples + (radius + count + index) * Channels);
     }
-    const auto sample = [&](int index, int channel) {
-        return line[static_cast<std::size_t>(std::clamp(index, 0, count - 1) * Channels + channel)];
-    };
+    for (int index = 0; index < count; ++index) {
+        std::copy_n(data + index * step, Channels, samples + (radius + index) * Channels);
+    }
     const int width = 2 * radius + 1;
-    for (int channel = 0; channel < Channels; ++channel) {
-        int sum = 0;
-        for (int index = -radius; index <= radius; ++index) sum += sample(index, channel);
-        for (int index = 0; index < count; ++index) {
-            data[index * step + channel] = static_cast<std::uint8_t>((sum + width / 2) / width);
-            sum += sample(index + radius + 1, channel) - sample(index - radius, channel);
+    std::array<int, Channels> sums{};
+    for (int index = 0; index < width; ++index) {
+        for (int channel = 0; channel < Channels; ++channel) sums[channel] += samples[index * Channels + channel];
+    }
+    for (int index = 0; index < count; ++index) {
+        std::uint8_t* out = data + index * step;
+        const std::uint8_t* leaving = samples + index * Channels;
+        const std::uint8_t* entering = samples + (index + width) * Channels;
+        for (int channel = 0; channel < Channels; ++channel) {
+            out[channel] = static_cast<std::uint8_t>((sums[channel] + width / 2) / width);
+            if (index + 1 < count) sums[channel] += entering[channel] - leaving[channel];
         }
     }
 }

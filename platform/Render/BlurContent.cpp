@@ -21,37 +21,55 @@ BlurLook systemLook(UIBlurEffectStyle style) {
     return {};
 }
 
-// Replaces what lies under the clip in `area` (device pixels) by its blur: a copy of the area with a margin, made
-// smaller first when the blur is wide (a blur that wide loses nothing at the lower resolution), blurred and laid back.
+// A copy of a pixel area of an image surface, halved in size `halvings` times; each halving averages 2 x 2 pixels
+// (bilinear sampling at exactly half the size falls between four pixels).
+SurfacePtr halvedCopy(cairo_surface_t* source, int left, int top, int width, int height, int halvings) {
+    SurfacePtr copy;
+    cairo_surface_t* from = source;
+    double fromX = -left, fromY = -top;
+    for (int step = 0; step == 0 || step < halvings; ++step) {
+        const double factor = halvings == 0 ? 1 : 0.5;
+        width = std::max(1, static_cast<int>(std::ceil(width * factor)));
+        height = std::max(1, static_cast<int>(std::ceil(height * factor)));
+        SurfacePtr next(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+        const ContextPtr painter(cairo_create(next.get()));
+        cairo_scale(painter.get(), factor, factor);
+        cairo_set_source_surface(painter.get(), from, fromX, fromY);
+        cairo_pattern_set_filter(cairo_get_source(painter.get()), CAIRO_FILTER_BILINEAR);
+        cairo_pattern_set_extend(cairo_get_source(painter.get()), CAIRO_EXTEND_PAD);
+        cairo_set_operator(painter.get(), CAIRO_OPERATOR_SOURCE);
+        cairo_paint(painter.get());
+        copy = std::move(next);
+        from = copy.get();
+        fromX = fromY = 0;
+    }
+    return copy;
+}
+
+// Replaces what lies under the clip in `area` (device pixels) by its blur: the area with a margin, halved in size
+// while the blur stays wide (a blur that wide loses nothing at the lower resolution), blurred and laid back.
 void blurBackdrop(cairo_t* cairo, const CGRect& area, double sigma, double scale) {
     cairo_surface_t* target = cairo_get_target(cairo);
     if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE) return;
-    constexpr double widestSigmaComputed = 4;
-    const double reduction = std::clamp(std::min(scale, widestSigmaComputed / sigma), 0.05, 1.0);
-    const double margin = std::ceil(3 * sigma);
-    const double left = std::max(0.0, area.minX() - margin);
-    const double top = std::max(0.0, area.minY() - margin);
-    const double right = std::min<double>(cairo_image_surface_get_width(target), area.maxX() + margin);
-    const double bottom = std::min<double>(cairo_image_surface_get_height(target), area.maxY() + margin);
+    cairo_surface_flush(target);
+    constexpr double narrowestSigmaKept = 4;
+    const double reduction = std::max(1 / std::clamp(scale, 0.05, 1.0), sigma / narrowestSigmaKept);
+    const int halvings = std::max(0, static_cast<int>(std::lround(std::log2(reduction))));
+    const int factor = 1 << halvings;
+    const int margin = static_cast<int>(std::ceil(3 * sigma));
+    const int left = std::max(0, static_cast<int>(area.minX()) - margin);
+    const int top = std::max(0, static_cast<int>(area.minY()) - margin);
+    const int right = std::min(cairo_image_surface_get_width(target), static_cast<int>(area.maxX()) + margin);
+    const int bottom = std::min(cairo_image_surface_get_height(target), static_cast<int>(area.maxY()) + margin);
     if (right <= left || bottom <= top) return;
-    const int width = std::max(1, static_cast<int>(std::ceil((right - left) * reduction)));
-    const int height = std::max(1, static_cast<int>(std::ceil((bottom - top) * reduction)));
-    const SurfacePtr copy(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
-    {
-        const ContextPtr copier(cairo_create(copy.get()));
-        cairo_scale(copier.get(), reduction, reduction);
-        cairo_set_source_surface(copier.get(), target, -left, -top);
-        cairo_pattern_set_filter(cairo_get_source(copier.get()), CAIRO_FILTER_GOOD);
-        cairo_set_operator(copier.get(), CAIRO_OPERATOR_SOURCE);
-        cairo_paint(copier.get());
-    }
-    blurSurface(copy.get(), sigma * reduction);
+    const SurfacePtr copy = halvedCopy(target, left, top, right - left, bottom - top, halvings);
+    blurSurface(copy.get(), sigma / factor);
     SavedState state(cairo);
     cairo_identity_matrix(cairo);
     cairo_translate(cairo, left, top);
-    cairo_scale(cairo, 1 / reduction, 1 / reduction);
+    cairo_scale(cairo, factor, factor);
     cairo_set_source_surface(cairo, copy.get(), 0, 0);
-    cairo_pattern_set_filter(cairo_get_source(cairo), CAIRO_FILTER_BILINEAR);
+    cairo_pattern_set_filter(cairo_get_source(cairo), factor > 1 ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
     cairo_pattern_set_extend(cairo_get_source(cairo), CAIRO_EXTEND_PAD);
     cairo_set_operator(cairo, CAIRO_OPERATOR_SOURCE);
     cairo_paint(cairo);

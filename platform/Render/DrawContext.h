@@ -6,6 +6,7 @@
 #include "Render/FrameSnapshot.h"
 #include "Render/ImageSurfaces.h"
 #include "Render/ShadowMasks.h"
+#include "Render/TextLayouts.h"
 #include "Render/VectorAnimationFrames.h"
 #include "Render/VideoFrames.h"
 
@@ -15,6 +16,7 @@ namespace platform::render {
 struct RenderCaches {
     ImageSurfaces images;
     ShadowMasks shadows;
+    TextLayouts texts;
     VideoFrames videos;
     VectorAnimationFrames animations;
 };

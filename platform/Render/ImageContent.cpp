@@ -36,6 +36,24 @@ CGRect placement(UIViewContentMode mode, CGSize image, const CGRect& bounds) {
     return bounds;
 }
 
+// The outline the image fills: its place, cut to the view's rounded bounds when the view clips.
+void addShape(const UIImageView& imageView, const CGRect& bounds, const CGRect& place, cairo_t* cairo) {
+    if (!imageView.clipsToBounds()) {
+        cairo_rectangle(cairo, place.minX(), place.minY(), place.width(), place.height());
+        return;
+    }
+    const auto& layer = *imageView.layer();
+    const bool coversBounds = place.minX() <= bounds.minX() && place.minY() <= bounds.minY() &&
+                              place.maxX() >= bounds.maxX() && place.maxY() >= bounds.maxY();
+    if (coversBounds) {
+        addRoundedRect(cairo, bounds, layer.cornerRadius(), layer.maskedCorners());
+        return;
+    }
+    addRoundedRect(cairo, bounds, layer.cornerRadius(), layer.maskedCorners());
+    cairo_clip(cairo);
+    cairo_rectangle(cairo, place.minX(), place.minY(), place.width(), place.height());
+}
+
 bool isAxisAligned(cairo_t* cairo) {
     cairo_matrix_t matrix;
     cairo_get_matrix(cairo, &matrix);
@@ -43,8 +61,9 @@ bool isAxisAligned(cairo_t* cairo) {
 }
 }  // namespace
 
-// An image fills the place its content mode gives it; what overflows the bounds shows unless the view clips. Under a
-// plain scale the image is scaled once to its pixel size on screen and kept so.
+// An image fills the place its content mode gives it; what overflows the bounds shows unless the view clips (to its
+// rounded bounds, which the image view cuts itself). Under a plain scale the image is scaled once to its pixel size
+// on screen and kept so.
 void drawImageView(const UIImageView& imageView, const CGRect& bounds, DrawContext& context) {
     const auto& image = imageView.image();
     if (!image || image->isEmpty() || bounds.isEmpty()) return;
@@ -60,20 +79,20 @@ void drawImageView(const UIImageView& imageView, const CGRect& bounds, DrawConte
         const int pixelHeight = std::max(1, static_cast<int>(std::lround(y + height) - top));
         cairo_surface_t* scaled = context.caches.images.scaledSurfaceOf(image, pixelWidth, pixelHeight);
         SavedState state(cairo);
+        addShape(imageView, bounds, place, cairo);
         cairo_identity_matrix(cairo);
         cairo_set_source_surface(cairo, scaled, left, top);
-        cairo_rectangle(cairo, left, top, pixelWidth, pixelHeight);
         cairo_fill(cairo);
         return;
     }
     cairo_surface_t* surface = context.caches.images.surfaceOf(image);
     const auto& bitmap = image->bitmap();
     SavedState state(cairo);
+    addShape(imageView, bounds, place, cairo);
     cairo_translate(cairo, place.minX(), place.minY());
     cairo_scale(cairo, place.width() / bitmap.width, place.height() / bitmap.height);
     cairo_set_source_surface(cairo, surface, 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cairo), CAIRO_FILTER_GOOD);
-    cairo_rectangle(cairo, 0, 0, bitmap.width, bitmap.height);
     cairo_fill(cairo);
 }
 

@@ -39,14 +39,19 @@ void drawBody(const CALayer& layer, const UIView* view, const Presentation& pres
         setSource(cairo, *presentation.backgroundColor);
         cairo_fill(cairo);
     }
+    const auto clipToBounds = [&] {
+        addRoundedRect(cairo, bounds, layer.cornerRadius(), layer.maskedCorners());
+        cairo_clip(cairo);
+    };
     {
         SavedState clip(cairo);
-        if (layer.masksToBounds()) {
-            addRoundedRect(cairo, bounds, layer.cornerRadius(), layer.maskedCorners());
-            cairo_clip(cairo);
-        }
+        if (layer.masksToBounds() && !(view && clipsItsOwnContent(*view))) clipToBounds();
         drawLayerContent(layer, bounds, context);
         if (view) drawViewContent(*view, bounds, context);
+    }
+    if (!layer.sublayers().empty() || (view && !view->subviews().empty())) {
+        SavedState clip(cairo);
+        if (layer.masksToBounds()) clipToBounds();
         for (const auto& sublayer : layer.sublayers()) drawLayer(*sublayer, nullptr, context);
         if (view) {
             for (const auto& subview : view->subviews()) drawLayer(*subview->layer(), subview.get(), context);

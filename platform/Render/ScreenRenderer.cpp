@@ -10,6 +10,15 @@
 
 namespace platform {
 
+namespace {
+// Whether the layer's own opaque background fills its bounds, so that what was there before needs no clearing.
+bool coversItsBounds(const CALayer& layer) {
+    const auto background = layer.backgroundColor();
+    return background && background->alpha >= 1 && layer.opacity() >= 1 && layer.cornerRadius() <= 0 &&
+           layer.animationKeys().empty();
+}
+}  // namespace
+
 struct ScreenRenderer::State {
     explicit State(CGFloat pixelsPerPoint) : scale(pixelsPerPoint) {}
     CGFloat scale;
@@ -45,9 +54,11 @@ std::vector<PixelRect> ScreenRenderer::render(const UIView& view) {
         const render::ContextPtr cairo(cairo_create(surface.get()));
         for (const auto& area : areas) cairo_rectangle(cairo.get(), area.minX(), area.minY(), area.width(), area.height());
         cairo_clip(cairo.get());
-        cairo_set_operator(cairo.get(), CAIRO_OPERATOR_CLEAR);
-        cairo_paint(cairo.get());
-        cairo_set_operator(cairo.get(), CAIRO_OPERATOR_OVER);
+        if (!coversItsBounds(*view.layer())) {
+            cairo_set_operator(cairo.get(), CAIRO_OPERATOR_CLEAR);
+            cairo_paint(cairo.get());
+            cairo_set_operator(cairo.get(), CAIRO_OPERATOR_OVER);
+        }
         render::concat(cairo.get(), toDevice);
         render::DrawContext context{cairo.get(), now, state_->caches, &frame, &areas};
         render::drawLayerInPlace(*view.layer(), &view, context);

@@ -1,6 +1,8 @@
 #include "Render/Shadow.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "Render/Blur.h"
 
@@ -11,17 +13,71 @@ namespace {
 double deviceSigma(const CALayer& layer, cairo_t* cairo) { return layer.shadowRadius() * deviceScale(cairo); }
 int marginFor(double sigma) { return static_cast<int>(std::ceil(3 * sigma)) + 1; }
 
-void paintMask(const CALayer& layer, cairo_surface_t* mask, double x, double y, float opacity, cairo_t* cairo) {
+// Paints the shadow colour through the mask at (x, y) moved by the shadow offset, leaving out `covered` (device
+// pixels the layer's opaque body will paint over anyway).
+void paintMask(const CALayer& layer, cairo_surface_t* mask, double x, double y, float opacity, cairo_t* cairo,
+               const CGRect& covered = {}) {
     double dx = layer.shadowOffset().width, dy = layer.shadowOffset().height;
     cairo_user_to_device_distance(cairo, &dx, &dy);
     SavedState state(cairo);
     cairo_identity_matrix(cairo);
+    if (!covered.isEmpty()) {
+        cairo_set_fill_rule(cairo, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_rectangle(cairo, x + dx, y + dy, cairo_image_surface_get_width(mask),
+                        cairo_image_surface_get_height(mask));
+        cairo_rectangle(cairo, covered.minX(), covered.minY(), covered.width(), covered.height());
+        cairo_clip(cairo);
+    }
     setSource(cairo, *layer.shadowColor(), layer.shadowOpacity() * opacity);
     cairo_mask_surface(cairo, mask, x + dx, y + dy);
 }
 
+// The whole device pixels inside the rounded rectangle of the bounds: the corners' arcs stay out of a rectangle
+// inset by 30% of the radius on every side.
+CGRect coveredBody(const CALayer& layer, const CGRect& bounds, cairo_t* cairo) {
+    cairo_matrix_t matrix;
+    cairo_get_matrix(cairo, &matrix);
+    if (matrix.xy != 0 || matrix.yx != 0) return {};
+    const CGFloat inset = 0.3 * std::min(layer.cornerRadius(), std::min(bounds.width(), bounds.height()) / 2);
+    double left = bounds.minX() + inset, top = bounds.minY() + inset;
+    double right = bounds.maxX() - inset, bottom = bounds.maxY() - inset;
+    cairo_user_to_device(cairo, &left, &top);
+    cairo_user_to_device(cairo, &right, &bottom);
+    const double x = std::ceil(std::min(left, right)), y = std::ceil(std::min(top, bottom));
+    const double width = std::floor(std::max(left, right)) - x, height = std::floor(std::max(top, bottom)) - y;
+    if (width <= 0 || height <= 0) return {};
+    return {x, y, width, height};
+}
+
 SurfacePtr maskSurface(int width, int height) {
     return SurfacePtr(cairo_image_surface_create(CAIRO_FORMAT_A8, width, height));
+}
+
+// The part of a blurred mask (placed at x, y) that shows at the opacity: the far tail of the blur, below half a level
+// of 255 once the opacity scales it, is cut off, so that painting the shadow covers no more pixels than it colours.
+ShadowMasks::Mask trimmed(SurfacePtr mask, int x, int y, float opacity) {
+    const int width = cairo_image_surface_get_width(mask.get());
+    const int height = cairo_image_surface_get_height(mask.get());
+    const int stride = cairo_image_surface_get_stride(mask.get());
+    const std::uint8_t* data = cairo_image_surface_get_data(mask.get());
+    const int threshold = std::max(1, static_cast<int>(std::ceil(0.5 / std::max(opacity, 0.002f))));
+    int left = width, top = height, right = -1, bottom = -1;
+    for (int row = 0; row < height; ++row) {
+        for (int column = 0; column < width; ++column) {
+            if (data[row * stride + column] < threshold) continue;
+            left = std::min(left, column), right = std::max(right, column);
+            top = std::min(top, row), bottom = std::max(bottom, row);
+        }
+    }
+    if (right < 0) return {nullptr, x, y};
+    SurfacePtr kept = maskSurface(right - left + 1, bottom - top + 1);
+    {
+        const ContextPtr copier(cairo_create(kept.get()));
+        cairo_set_source_surface(copier.get(), mask.get(), -left, -top);
+        cairo_set_operator(copier.get(), CAIRO_OPERATOR_SOURCE);
+        cairo_paint(copier.get());
+    }
+    return {share(std::move(kept)), x + left, y + top};
 }
 }  // namespace
 
@@ -53,7 +109,7 @@ bool drawShadowOfShape(const CALayer& layer, const Presentation& presentation, D
     matrix.y0 -= box.minY();
 
     KeyHasher key;
-    key.add(matrix.xx).add(matrix.yx).add(matrix.xy).add(matrix.yy).add(matrix.x0).add(matrix.y0).add(sigma);
+    key.add(layer.shadowOpacity()).add(matrix.xx).add(matrix.yx).add(matrix.xy).add(matrix.yy).add(matrix.x0).add(matrix.y0).add(sigma);
     if (path) {
         key.add(*path);
     } else {
@@ -70,10 +126,11 @@ bool drawShadowOfShape(const CALayer& layer, const Presentation& presentation, D
         addShape(maskContext.get());
         cairo_fill(maskContext.get());
         blurSurface(surface.get(), sigma);
-        return ShadowMasks::Mask{share(std::move(surface)), margin};
+        return trimmed(std::move(surface), -margin, -margin, layer.shadowOpacity());
     });
-    paintMask(layer, mask.surface.get(), box.minX() - mask.margin, box.minY() - mask.margin, presentation.opacity,
-              cairo);
+    if (!mask.surface) return true;
+    paintMask(layer, mask.surface.get(), box.minX() + mask.x, box.minY() + mask.y, presentation.opacity, cairo,
+              path ? CGRect{} : coveredBody(layer, bounds, cairo));
     return true;
 }
 

@@ -16,7 +16,8 @@ public:
     struct Mask {
         SharedSurface surface;
         // Where the mask's top-left pixel lies relative to the shape's device box.
-        int margin = 0;
+        int x = 0;
+        int y = 0;
     };
     const Mask& mask(std::size_t key, const std::function<Mask()>& make);
 

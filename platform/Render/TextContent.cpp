@@ -1,3 +1,4 @@
+#include "Render/ContentSignature.h"
 #include "Render/ViewContent.h"
 #include "UIKit/UILabel.h"
 #include "UIKit/UITextView.h"
@@ -7,7 +8,10 @@ namespace platform::render {
 // The label's lines in its width, centred top to bottom in its bounds as labels are.
 void drawLabel(const UILabel& label, const CGRect& bounds, DrawContext& context) {
     if (!label.text() || label.text()->empty()) return;
-    const TextLayout layout = label.textLayout(bounds.width());
+    KeyHasher key;
+    key.add(bounds.width());
+    addViewSignature(key, label, context.now);
+    const TextLayout& layout = context.caches.texts.layout(key.key(), [&] { return label.textLayout(bounds.width()); });
     SavedState state(context.cairo);
     cairo_translate(context.cairo, bounds.minX(), bounds.minY() + (bounds.height() - layout.size().height) / 2);
     layout.draw(context.cairo);
@@ -16,7 +20,10 @@ void drawLabel(const UILabel& label, const CGRect& bounds, DrawContext& context)
 // The text from the top of its container inset, scrolled with the bounds; while editing, the caret after the text
 // in the tint colour (it stands still: a screen that blinks would never settle).
 void drawTextView(const UITextView& textView, const CGRect&, DrawContext& context) {
-    const TextLayout layout = textView.textLayout();
+    KeyHasher key;
+    key.add(textView.bounds().width());
+    addViewSignature(key, textView, context.now);
+    const TextLayout& layout = context.caches.texts.layout(key.key(), [&] { return textView.textLayout(); });
     SavedState state(context.cairo);
     cairo_translate(context.cairo, textView.textContainerInset().left + UITextView::lineFragmentPadding,
                     textView.textContainerInset().top);

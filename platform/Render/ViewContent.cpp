@@ -34,4 +34,6 @@ void drawViewContent(const UIView& view, const CGRect& bounds, DrawContext& cont
     }
 }
 
+bool clipsItsOwnContent(const UIView& view) { return dynamic_cast<const UIImageView*>(&view) != nullptr; }
+
 }  // namespace platform::render

@@ -17,6 +17,9 @@ namespace platform::render {
 
 // What a view class draws of its own over its layer's background and under its subviews, in its bounds.
 void drawViewContent(const UIView& view, const CGRect& bounds, DrawContext& context);
+// Whether the view's content keeps within its rounded bounds by itself when the view clips (an image fills just
+// that shape), so that no clip need be set for it.
+bool clipsItsOwnContent(const UIView& view);
 
 void drawLabel(const UILabel& label, const CGRect& bounds, DrawContext& context);
 void drawTextView(const UITextView& textView, const CGRect& bounds, DrawContext& context);
