@@ -38,10 +38,3 @@ void TextEngine::addApplicationFont(const std::filesystem::path& file) {
 }
 
 }  // namespace platform::detail
-
-#if defined(__SANITIZE_ADDRESS__)
-// fontconfig keeps the values of its caches as offsets from their blocks, which LeakSanitizer cannot follow, so
-// memory that the text engine's font map still holds is reported as leaked. Every binary that sets text links this.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
-extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
-#endif

@@ -33,15 +33,18 @@ struct DesktopWindow::State {
     CGSize points;
     bool pressed = false;
 
+    // SDL's video stays started for the life of the process (a window closed early may open again).
     ~State() {
         texture.reset();
         renderer.reset();
         window.reset();
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
     }
 };
 
 std::variant<std::unique_ptr<DesktopWindow>, Error> DesktopWindow::open(CGSize points, const std::string& title) {
+    // The frames are drawn by the CPU already: SDL only copies them to the window, with no graphics driver.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         return Error(WindowError{std::string("No display for a window: ") + SDL_GetError()});
     }
@@ -51,8 +54,7 @@ std::variant<std::unique_ptr<DesktopWindow>, Error> DesktopWindow::open(CGSize p
                                          static_cast<int>(points.width), static_cast<int>(points.height),
                                          SDL_WINDOW_ALLOW_HIGHDPI));
     if (!state->window) return Error(WindowError{std::string("Cannot open a window: ") + SDL_GetError()});
-    state->renderer.reset(SDL_CreateRenderer(state->window.get(), -1, 0));
-    if (!state->renderer) state->renderer.reset(SDL_CreateRenderer(state->window.get(), -1, SDL_RENDERER_SOFTWARE));
+    state->renderer.reset(SDL_CreateRenderer(state->window.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!state->renderer) return Error(WindowError{std::string("Cannot draw in the window: ") + SDL_GetError()});
     int pixelWidth = 0, pixelHeight = 0;
     SDL_GetRendererOutputSize(state->renderer.get(), &pixelWidth, &pixelHeight);
@@ -63,7 +65,6 @@ std::variant<std::unique_ptr<DesktopWindow>, Error> DesktopWindow::open(CGSize p
                                            static_cast<int>(std::ceil(points.width * scale)),
                                            static_cast<int>(std::ceil(points.height * scale))));
     if (!state->texture) return Error(WindowError{std::string("Cannot draw in the window: ") + SDL_GetError()});
-    SDL_StartTextInput();
     return std::unique_ptr<DesktopWindow>(new DesktopWindow(std::move(state)));
 }
 

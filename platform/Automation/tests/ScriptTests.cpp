@@ -150,21 +150,21 @@ TEST(ScriptDeathTest, theAppRunsTheScriptAfterLaunchAndExitsWithItsStatus) {
 }
 
 TEST(ScriptTests, screenshotsWriteTheKeyWindowOrOneViewAsPNGAtTheScreensScale) {
-    ManualClock::install();
+    platform::ManualClock::install();
     CountdownDelegate delegate;
     delegate.didFinishLaunchingWithOptions(UIApplication::shared(), std::nullopt);
-    AutomationDriver driver;
+    platform::AutomationDriver driver;
     const test_support::ScratchFolder folder;
     std::istringstream script("screenshot " + (folder / "screen.png").string() + "\nscreenshot " +
                               (folder / "button.png").string() + " start\nscreenshot " +
                               (folder / "missing" / "no.png").string() + "\n");
     std::ostringstream out, errors;
-    EXPECT_EQ(AutomationScript::run(script, driver, out, errors), 1);
+    EXPECT_EQ(platform::AutomationScript::run(script, driver, out, errors), 1);
     EXPECT_NE(errors.str().find("script line 3: Cannot write the screenshot to"), std::string::npos) << errors.str();
     const auto sizeOf = [](const std::filesystem::path& file) {
         std::ifstream in(file, std::ios::binary);
         const std::vector<std::uint8_t> data{std::istreambuf_iterator<char>(in), {}};
-        const auto info = ImageCodec::inspect(data);
+        const auto info = platform::ImageCodec::inspect(data);
         return info ? std::pair{info->width, info->height} : std::pair{0, 0};
     };
     EXPECT_EQ(sizeOf(folder / "screen.png"), (std::pair{390 * 3, 844 * 3}));
