@@ -161,6 +161,16 @@ TEST_F(ViewTests, fontsAreAvailableOnceAFontFileIsRegistered) {
     ASSERT_TRUE(font);
     EXPECT_EQ(font->pointSize(), 12);
     EXPECT_TRUE(UIFont::registerFont("/nonexistent.ttf").empty());
+
+    // Text in the registered font is set in its own face, and an alias names the same face.
+    const auto widthIn = [](const std::string& name) {
+        return platform::TextLayout("Hello world", platform::TextStyle{name, 12}, 0).size().width;
+    };
+    EXPECT_GT(std::abs(widthIn("DejaVuSans") - widthIn("System-Regular")), 2);
+    EXPECT_FALSE(UIFont::registerFontAlias("DejaVuSans-Book", "NoSuchFont"));
+    EXPECT_TRUE(UIFont::registerFontAlias("DejaVuSans-Book", "DejaVuSans"));
+    EXPECT_TRUE(UIFont::named("DejaVuSans-Book", 12));
+    EXPECT_EQ(widthIn("DejaVuSans-Book"), widthIn("DejaVuSans"));
 }
 
 TEST_F(ViewTests, aLabelsPlainTextReplacesItsAttributedText) {
