@@ -70,6 +70,7 @@ void addViewSignature(KeyHasher& key, const UIView& view, double now) {
         if (const auto text = label->attributedText()) addText(key, *text);
         addFont(key, label->font());
         key.add(label->textColor().cgColor()).add(static_cast<int>(label->textAlignment())).add(label->numberOfLines());
+        key.add(label->textDrawingRect(label->bounds()));
     } else if (const auto* textView = dynamic_cast<const UITextView*>(&view)) {
         key.add(textView->text()).add(textView->isFirstResponder()).add(textView->tintColor().cgColor());
         if (const auto font = textView->font()) addFont(key, *font);

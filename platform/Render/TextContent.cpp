@@ -5,15 +5,16 @@
 
 namespace platform::render {
 
-// The label's lines in its width, centred top to bottom in its bounds as labels are.
+// The label's lines in the width of its text drawing rectangle, centred top to bottom in it as labels are.
 void drawLabel(const UILabel& label, const CGRect& bounds, DrawContext& context) {
     if (!label.text() || label.text()->empty()) return;
+    const CGRect area = label.textDrawingRect(bounds);
     KeyHasher key;
-    key.add(bounds.width());
+    key.add(area.width());
     addViewSignature(key, label, context.now);
-    const TextLayout& layout = context.caches.texts.layout(key.key(), [&] { return label.textLayout(bounds.width()); });
+    const TextLayout& layout = context.caches.texts.layout(key.key(), [&] { return label.textLayout(area.width()); });
     SavedState state(context.cairo);
-    cairo_translate(context.cairo, bounds.minX(), bounds.minY() + (bounds.height() - layout.size().height) / 2);
+    cairo_translate(context.cairo, area.minX(), area.minY() + (area.height() - layout.size().height) / 2);
     layout.draw(context.cairo);
 }
 
