@@ -25,7 +25,7 @@ constexpr int runs = 31;
 // A photo-like image: smooth colour fields with fine grain, different for each seed.
 std::shared_ptr<UIImage> photo(int seed) {
     constexpr int side = 600;
-    Bitmap bitmap{side, side, std::vector<std::uint8_t>(static_cast<std::size_t>(side) * side * 4)};
+    platform::Bitmap bitmap{side, side, std::vector<std::uint8_t>(static_cast<std::size_t>(side) * side * 4)};
     std::uint32_t grain = 2166136261u * static_cast<std::uint32_t>(seed + 1);
     for (int y = 0; y < side; ++y) {
         for (int x = 0; x < side; ++x) {

@@ -6,7 +6,11 @@
 namespace platform::render {
 
 SurfacePtr surfaceFromBitmap(const Bitmap& bitmap) {
-    SurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, bitmap.width, bitmap.height));
+    // An opaque image is kept without alpha, which Cairo copies instead of blending.
+    bool opaque = true;
+    for (std::size_t alpha = 3; alpha < bitmap.rgba.size() && opaque; alpha += 4) opaque = bitmap.rgba[alpha] == 255;
+    SurfacePtr surface(cairo_image_surface_create(opaque ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32, bitmap.width,
+                                                  bitmap.height));
     std::uint8_t* data = cairo_image_surface_get_data(surface.get());
     const int stride = cairo_image_surface_get_stride(surface.get());
     for (int row = 0; row < bitmap.height; ++row) {
@@ -72,7 +76,7 @@ cairo_surface_t* ImageSurfaces::scaledSurfaceOf(const std::shared_ptr<UIImage>& 
         return remember(image, width, height, surfaceFromBitmap(bitmap));
     }
     cairo_surface_t* original = surfaceOf(image);
-    SurfacePtr scaled(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+    SurfacePtr scaled(cairo_image_surface_create(cairo_image_surface_get_format(original), width, height));
     const ContextPtr cairo(cairo_create(scaled.get()));
     cairo_scale(cairo.get(), static_cast<double>(width) / bitmap.width, static_cast<double>(height) / bitmap.height);
     cairo_set_source_surface(cairo.get(), original, 0, 0);

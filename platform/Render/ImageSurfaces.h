@@ -10,7 +10,7 @@
 
 namespace platform::render {
 
-// Straight RGBA pixels as a premultiplied ARGB32 surface, and back.
+// Straight RGBA pixels as a premultiplied ARGB32 surface (RGB24 when every pixel is opaque), and back (from ARGB32).
 SurfacePtr surfaceFromBitmap(const Bitmap& bitmap);
 Bitmap bitmapFromSurface(cairo_surface_t* surface);
 

@@ -13,23 +13,53 @@ namespace {
 double deviceSigma(const CALayer& layer, cairo_t* cairo) { return layer.shadowRadius() * deviceScale(cairo); }
 int marginFor(double sigma) { return static_cast<int>(std::ceil(3 * sigma)) + 1; }
 
-// Paints the shadow colour through the mask at (x, y) moved by the shadow offset, leaving out `covered` (device
-// pixels the layer's opaque body will paint over anyway).
-void paintMask(const CALayer& layer, cairo_surface_t* mask, double x, double y, float opacity, cairo_t* cairo,
-               const CGRect& covered = {}) {
+// Sets the clip to the shadow's area at (x, y), moved by the shadow offset, in device space, leaving out `covered`
+// (device pixels the layer's opaque body will paint over anyway); gives the moved position.
+CGPoint placeShadow(const CALayer& layer, cairo_surface_t* shadow, double x, double y, cairo_t* cairo,
+                    const CGRect& covered) {
     double dx = layer.shadowOffset().width, dy = layer.shadowOffset().height;
     cairo_user_to_device_distance(cairo, &dx, &dy);
-    SavedState state(cairo);
     cairo_identity_matrix(cairo);
     if (!covered.isEmpty()) {
         cairo_set_fill_rule(cairo, CAIRO_FILL_RULE_EVEN_ODD);
-        cairo_rectangle(cairo, x + dx, y + dy, cairo_image_surface_get_width(mask),
-                        cairo_image_surface_get_height(mask));
+        cairo_rectangle(cairo, x + dx, y + dy, cairo_image_surface_get_width(shadow),
+                        cairo_image_surface_get_height(shadow));
         cairo_rectangle(cairo, covered.minX(), covered.minY(), covered.width(), covered.height());
         cairo_clip(cairo);
     }
+    return {x + dx, y + dy};
+}
+
+// Paints the shadow colour through an alpha mask at (x, y).
+void paintMask(const CALayer& layer, cairo_surface_t* mask, double x, double y, float opacity, cairo_t* cairo) {
+    SavedState state(cairo);
+    const CGPoint at = placeShadow(layer, mask, x, y, cairo, {});
     setSource(cairo, *layer.shadowColor(), layer.shadowOpacity() * opacity);
-    cairo_mask_surface(cairo, mask, x + dx, y + dy);
+    cairo_mask_surface(cairo, mask, at.x, at.y);
+}
+
+// Paints a shadow already in its colour at (x, y): copying colours costs less than blending a colour through a mask.
+void paintColoured(const CALayer& layer, cairo_surface_t* shadow, double x, double y, float opacity, cairo_t* cairo,
+                   const CGRect& covered) {
+    SavedState state(cairo);
+    const CGPoint at = placeShadow(layer, shadow, x, y, cairo, covered);
+    cairo_set_source_surface(cairo, shadow, at.x, at.y);
+    if (opacity < 1) {
+        cairo_paint_with_alpha(cairo, opacity);
+    } else {
+        cairo_paint(cairo);
+    }
+}
+
+// The mask in the shadow's colour and opacity, premultiplied.
+SurfacePtr coloured(cairo_surface_t* mask, const CGColor& color, float opacity) {
+    SurfacePtr surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(mask),
+                                                  cairo_image_surface_get_height(mask)));
+    const ContextPtr painter(cairo_create(surface.get()));
+    setSource(painter.get(), color, opacity);
+    cairo_set_operator(painter.get(), CAIRO_OPERATOR_SOURCE);
+    cairo_mask_surface(painter.get(), mask, 0, 0);
+    return surface;
 }
 
 // The whole device pixels inside the rounded rectangle of the bounds: the corners' arcs stay out of a rectangle
@@ -109,7 +139,7 @@ bool drawShadowOfShape(const CALayer& layer, const Presentation& presentation, D
     matrix.y0 -= box.minY();
 
     KeyHasher key;
-    key.add(layer.shadowOpacity()).add(matrix.xx).add(matrix.yx).add(matrix.xy).add(matrix.yy).add(matrix.x0).add(matrix.y0).add(sigma);
+    key.add(layer.shadowOpacity()).add(*layer.shadowColor()).add(matrix.xx).add(matrix.yx).add(matrix.xy).add(matrix.yy).add(matrix.x0).add(matrix.y0).add(sigma);
     if (path) {
         key.add(*path);
     } else {
@@ -126,11 +156,15 @@ bool drawShadowOfShape(const CALayer& layer, const Presentation& presentation, D
         addShape(maskContext.get());
         cairo_fill(maskContext.get());
         blurSurface(surface.get(), sigma);
-        return trimmed(std::move(surface), -margin, -margin, layer.shadowOpacity());
+        auto kept = trimmed(std::move(surface), -margin, -margin, layer.shadowOpacity());
+        if (kept.surface) {
+            kept.surface = share(coloured(kept.surface.get(), *layer.shadowColor(), layer.shadowOpacity()));
+        }
+        return kept;
     });
     if (!mask.surface) return true;
-    paintMask(layer, mask.surface.get(), box.minX() + mask.x, box.minY() + mask.y, presentation.opacity, cairo,
-              path ? CGRect{} : coveredBody(layer, bounds, cairo));
+    paintColoured(layer, mask.surface.get(), box.minX() + mask.x, box.minY() + mask.y, presentation.opacity, cairo,
+                  path ? CGRect{} : coveredBody(layer, bounds, cairo));
     return true;
 }
 

@@ -9,8 +9,8 @@
 
 namespace platform::render {
 
-// Blurred shadow masks of shapes, kept by a key that names the shape, its placement within a pixel and the blur:
-// tiles of one size share one mask, and a frame that moves nothing blurs nothing.
+// Blurred shadows of shapes in their colour, kept by a key that names the shape, its placement within a pixel, the
+// blur and the colour: tiles of one size share one shadow, and a frame that moves nothing blurs nothing.
 class ShadowMasks {
 public:
     struct Mask {
