@@ -4,6 +4,7 @@
 
 #include "BlurView/TintedBlurView.h"
 #include "Dispatch/ManualClock.h"
+#include "ProgressHUD/HUDIndicatorView.h"
 #include "Render/Screenshot.h"
 #include "Render/tests/PixelProbe.h"
 #include "UIKit/UIKit.h"
@@ -165,6 +166,26 @@ TEST_F(ViewDrawingTests, controlsDrawTheirState) {
     toggle->setOn(true);
     bitmap = shot();
     EXPECT_TRUE(hasColor(bitmap, 22 + 14, 65, {0.2, 0.78, 0.35, 1}));
+}
+
+// A pie fills clockwise from the top as far as its progress shows: at a half, the right half is filled; an animated
+// change shows its way there on the clock.
+TEST_F(ViewDrawingTests, aHUDPieShowsItsPresentedProgress) {
+    const auto pie = std::make_shared<HUDPieIndicatorView>();
+    pie->setTintColor(UIColor::black());
+    pie->setFrame({25, 25, 50, 50});
+    stage->addSubview(pie);
+    pie->setProgress(0.5f);
+    Bitmap bitmap = shot();
+    EXPECT_TRUE(hasColor(bitmap, 60, 50, black));
+    EXPECT_TRUE(hasColor(bitmap, 40, 50, white));
+    pie->setProgress(1, true);
+    clock->advance(HUDIndicatorView::progressAnimationDuration / 2);
+    bitmap = shot();
+    EXPECT_TRUE(hasColor(bitmap, 44, 60, black));  // 59% of the way round: past the half it started from
+    EXPECT_TRUE(hasColor(bitmap, 38, 42, white));  // 84% of the way round: not yet there
+    clock->advance(HUDIndicatorView::progressAnimationDuration);
+    EXPECT_TRUE(hasColor(shot(), 38, 42, black));
 }
 
 }  // namespace
