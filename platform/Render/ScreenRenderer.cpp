@@ -6,16 +6,17 @@
 #include "Render/DrawContext.h"
 #include "Render/ImageSurfaces.h"
 #include "Render/LayerTree.h"
+#include "Render/Presentation.h"
 #include "UIKit/UIView.h"
 
 namespace platform {
 
 namespace {
-// Whether the layer's own opaque background fills its bounds, so that what was there before needs no clearing.
-bool coversItsBounds(const CALayer& layer) {
-    const auto background = layer.backgroundColor();
-    return background && background->alpha >= 1 && layer.opacity() >= 1 && layer.cornerRadius() <= 0 &&
-           layer.animationKeys().empty();
+// Whether the view's own opaque background fills its bounds now, so that what was there before needs no clearing.
+bool coversItsBounds(const UIView& view, double now) {
+    const auto presentation = render::Presentation::of(*view.layer(), &view, now);
+    const auto& background = presentation.backgroundColor;
+    return background && background->alpha >= 1 && presentation.opacity >= 1 && view.layer()->cornerRadius() <= 0;
 }
 }  // namespace
 
@@ -54,7 +55,7 @@ std::vector<PixelRect> ScreenRenderer::render(const UIView& view) {
         const render::ContextPtr cairo(cairo_create(surface.get()));
         for (const auto& area : areas) cairo_rectangle(cairo.get(), area.minX(), area.minY(), area.width(), area.height());
         cairo_clip(cairo.get());
-        if (!coversItsBounds(*view.layer())) {
+        if (!coversItsBounds(view, now)) {
             cairo_set_operator(cairo.get(), CAIRO_OPERATOR_CLEAR);
             cairo_paint(cairo.get());
             cairo_set_operator(cairo.get(), CAIRO_OPERATOR_OVER);
