@@ -9,20 +9,16 @@
 namespace platform::render {
 
 namespace {
-// The room the layer and what it holds may cover, in its own coordinates: its bounds, and when it does not clip,
-// the frames of its visible sublayers and subviews, as far as they go.
-CGRect extent(const CALayer& layer, const UIView* view, const CGRect& bounds) {
+// The room the layer and what it holds may cover now, in its own coordinates: its bounds, and when it does not
+// clip, the presented frames of its visible sublayers and subviews, as far as they go.
+CGRect extent(const CALayer& layer, const UIView* view, const CGRect& bounds, double now) {
     if (layer.masksToBounds()) return bounds;
     CGRect covered = bounds;
-    const auto add = [&covered](const CALayer& child, const UIView* childView) {
+    const auto add = [&covered, now](const CALayer& child, const UIView* childView) {
         if (child.isHidden()) return;
-        const CGRect childExtent = extent(child, childView, child.bounds());
-        Presentation placement;
-        placement.bounds = child.bounds();
-        placement.position = child.position();
-        placement.anchorPoint = child.anchorPoint();
-        placement.transform = child.affineTransform();
-        covered = covered.unionWith(placement.toSuperlayer().apply(childExtent));
+        const Presentation presentation = Presentation::of(child, childView, now);
+        const CGRect childExtent = extent(child, childView, presentation.bounds, now);
+        covered = covered.unionWith(presentation.toSuperlayer().apply(childExtent));
     };
     for (const auto& sublayer : layer.sublayers()) add(*sublayer, nullptr);
     if (view) {
@@ -74,7 +70,7 @@ void drawIsolated(const CALayer& layer, const UIView* view, const Presentation& 
     PatternPtr content;
     {
         SavedState clip(cairo);
-        const CGRect covered = extent(layer, view, presentation.bounds);
+        const CGRect covered = extent(layer, view, presentation.bounds, context.now);
         cairo_rectangle(cairo, covered.minX(), covered.minY(), covered.width(), covered.height());
         cairo_clip(cairo);
         cairo_push_group(cairo);
