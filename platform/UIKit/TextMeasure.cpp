@@ -44,10 +44,6 @@ platform::TextLayout layout(const NSAttributedString& text, const UIFont& font, 
     return platform::TextLayout(text.string(), style, width, textAttributes(text));
 }
 
-std::size_t lineCount(std::string_view text, const UIFont& font, CGFloat width) {
-    return layout(NSAttributedString(std::string(text)), font, {}, width).lineCount();
-}
-
 CGSize size(std::string_view text, const UIFont& font, CGFloat width, std::size_t maximumLines) {
     platform::TextStyle style;
     style.maximumLines = maximumLines;

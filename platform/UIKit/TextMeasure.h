@@ -17,8 +17,6 @@ std::size_t characterCount(std::string_view text);
 // The text in the font, its attributes (kern, fonts, colours of ranges) over the style's.
 platform::TextLayout layout(const NSAttributedString& text, const UIFont& font, platform::TextStyle style,
                             CGFloat width);
-// Lines the text takes in `width` (no limit when width <= 0).
-std::size_t lineCount(std::string_view text, const UIFont& font, CGFloat width);
 // The size of the text set in at most `maximumLines` lines (0: no limit) of at most `width` (no limit when <= 0),
 // rounded up to whole points.
 CGSize size(std::string_view text, const UIFont& font, CGFloat width, std::size_t maximumLines = 0);
