@@ -126,6 +126,17 @@ private:
     std::shared_ptr<UITextView> focusedTextView();
 
     std::vector<std::function<void(double)>> clockFollowers_;
+
+    // A finger on the window; once it moved, what it moves: a pan recogniser or a scroll view (or neither).
+    struct Touch {
+        CGPoint start;
+        CGPoint last;
+        bool moved = false;
+        bool fromLeftEdge = false;
+        std::shared_ptr<UIGestureRecognizer> pan;
+        std::shared_ptr<UIScrollView> scrollView;
+    };
+    std::optional<Touch> touch_;
 };
 
 }  // namespace platform
