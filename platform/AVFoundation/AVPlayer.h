@@ -10,7 +10,7 @@
 // Plays one item on the current clock. While the rate is not zero the current time moves with the clock; when it
 // reaches the item's end the player pauses there (rate 0) and posts AVPlayerItemDidPlayToEndTimeNotification on the
 // main queue, once per play-through: seeking back and playing again can reach the end, and post, again. An item that
-// failed never moves. Nothing is decoded or heard: playback is a model of time. Main thread only.
+// failed never moves. Nothing is heard: playback is a model of time, whose frame the renderer decodes. Main thread only.
 class AVPlayer : public NSObject {
     NS_RUNTIME_NAME("AVPlayer")
 

@@ -9,7 +9,7 @@
 #include "UIKit/UIViewController.h"
 
 // The system's video screen: shows its player's video in its view, which can be presented, embedded as a child's
-// view, or placed in any other view. Nothing is drawn; the view reports what it plays (see AVPlayerView).
+// view, or placed in any other view. The renderer draws the player's frame; the view reports what it plays (see AVPlayerView).
 class AVPlayerViewController : public UIViewController {
     NS_RUNTIME_NAME("AVPlayerViewController")
 

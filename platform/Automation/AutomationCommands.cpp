@@ -139,6 +139,10 @@ const std::vector<AutomationCommand>& automationCommands() {
          [](Arguments a, Driver driver, Out out) { out << driver.dumpText(optionalQuery(a)) << std::flush; }},
         {"dump-json", "dump-json [QUERY]", 0, 1,
          [](Arguments a, Driver driver, Out out) { out << driver.dumpJSON(optionalQuery(a)) << '\n' << std::flush; }},
+        {"screenshot", "screenshot FILE.png [QUERY]", 1, 2,
+         [](Arguments a, Driver driver, Out) {
+             driver.screenshot(a[0], a.size() == 2 ? std::optional<ElementQuery>(a[1]) : std::nullopt);
+         }},
         {"dump-rows", "dump-rows LIST", 1, 1,
          [](Arguments a, Driver driver, Out out) { out << driver.dumpRows(a[0]) << std::flush; }},
     };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -57,6 +58,15 @@ public:
     void swipe(const ElementQuery& query, SwipeDirection direction);
     // The interactive pop of the innermost visible navigation controller that has something to pop.
     void swipeBack();
+
+    // A finger at points of the key window, as a touch screen reports it (DriverTouches.cpp): a press released
+    // where it began is a tap; a press that moves drags what lies under its start (a pan gesture recogniser, else a
+    // scroll view) move by move; one that starts at the left edge and goes a third of the way across swipes back.
+    void touchDown(CGPoint point);
+    void touchMove(CGPoint point);
+    void touchUp(CGPoint point);
+    // Scrolls the scroll view under the point (window coordinates) as a finger moving by `movement` would.
+    void scrollAt(CGPoint point, CGPoint movement);
     // Drags a scroll view until the element is on screen, forward and then back: the list whose row the query names
     // ("ordersTable@30 > title"), else the scroll view around the element, else the one the query starts at
     // ("ordersTable > Pack 30", for a row that is not made yet).
@@ -92,6 +102,9 @@ public:
     std::string dumpText(const std::optional<ElementQuery>& subtree = std::nullopt);
     std::string dumpJSON(const std::optional<ElementQuery>& subtree = std::nullopt);
     std::vector<VisibleRow> visibleRows(const ElementQuery& list);
+    // Writes what the key window shows, or the element the query finds (in its bounds), as a PNG file at the
+    // screen's scale.
+    void screenshot(const std::filesystem::path& file, const std::optional<ElementQuery>& element = std::nullopt);
     // visibleRows as text: a head line, then one line a row ("2 \"Pack 1\" \"done\" image=pack1").
     std::string dumpRows(const ElementQuery& list);
 
@@ -113,6 +126,17 @@ private:
     std::shared_ptr<UITextView> focusedTextView();
 
     std::vector<std::function<void(double)>> clockFollowers_;
+
+    // A finger on the window; once it moved, what it moves: a pan recogniser or a scroll view (or neither).
+    struct Touch {
+        CGPoint start;
+        CGPoint last;
+        bool moved = false;
+        bool fromLeftEdge = false;
+        std::shared_ptr<UIGestureRecognizer> pan;
+        std::shared_ptr<UIScrollView> scrollView;
+    };
+    std::optional<Touch> touch_;
 };
 
 }  // namespace platform

@@ -33,12 +33,13 @@ void runLine(std::string_view line, AutomationDriver& driver, std::ostream& out,
 namespace AutomationScript {
 
 int run(std::istream& script, AutomationDriver& driver, std::ostream& out, std::ostream& errors,
-        const std::vector<AutomationCommand>& extra) {
+        const std::vector<AutomationCommand>& extra, const std::function<void()>& afterEachCommand) {
     std::string line;
     for (std::size_t number = 1; std::getline(script, line); ++number) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         try {
             runLine(line, driver, out, extra);
+            if (afterEachCommand) afterEachCommand();
         } catch (const AutomationError& error) {
             errors << "script line " << number << ": " << error.message << std::endl;
             return 1;

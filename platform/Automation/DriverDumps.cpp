@@ -1,6 +1,7 @@
 #include "Automation/AutomationDriver.h"
 #include "Automation/ListCells.h"
 #include "Automation/ScreenDump.h"
+#include "Render/Screenshot.h"
 
 namespace platform {
 
@@ -16,6 +17,12 @@ std::string AutomationDriver::dumpText(const std::optional<ElementQuery>& subtre
 std::string AutomationDriver::dumpJSON(const std::optional<ElementQuery>& subtree) {
     settle();
     return detail::dumpJSON(subtree ? require(*subtree) : window()).dump(2);
+}
+
+void AutomationDriver::screenshot(const std::filesystem::path& file, const std::optional<ElementQuery>& element) {
+    settle();
+    const std::shared_ptr<UIView> view = element ? require(*element) : window();
+    if (const auto error = writeScreenshot(*view, file)) throw AutomationError{error->description()};
 }
 
 std::vector<VisibleRow> AutomationDriver::visibleRows(const ElementQuery& list) {

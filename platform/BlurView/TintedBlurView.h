@@ -7,7 +7,7 @@
 
 // A blur over what lies behind the view, with a colour tint laid on top: the blur's radius in points, the tint colour
 // and the tint's own alpha (on top of the colour's alpha), and the scale at which the blur is computed (1 is full
-// resolution; smaller is coarser and cheaper). Model values only: nothing is rendered. A new blur view has no tint,
+// resolution; smaller is coarser and cheaper). The renderer blurs and tints what lies beneath. A new blur view has no tint,
 // tint alpha 0, radius 0 and scale 1.
 class TintedBlurView final : public UIVisualEffectView {
     NS_RUNTIME_NAME("TintedBlurView")

@@ -23,8 +23,8 @@ struct CAMediaTimingFunction {
 };
 
 
-// An animation as a record of what it does and when; nothing is drawn. A layer keeps the animations added to it until
-// they end (see CALayer::addAnimation).
+// An animation as a record of what it does and when; the renderer shows its value at the clock's present. A layer
+// keeps the animations added to it until they end (see CALayer::addAnimation).
 class CAAnimation : public NSObject {
     NS_RUNTIME_NAME("CAAnimation")
 

@@ -11,6 +11,7 @@
 #include "QuartzCore/CAAnimation.h"
 #include "QuartzCore/CGColor.h"
 #include "QuartzCore/CGGeometry.h"
+#include "QuartzCore/CGPath.h"
 
 // The corners that a layer's corner radius rounds, combinable as a set (MinY is the top in the interface's
 // coordinates).
@@ -28,8 +29,8 @@ struct CACornerMask {
     friend constexpr bool operator==(CACornerMask, CACornerMask) = default;
 };
 
-// A layer of the render model: geometry, look and the animations running on it. Nothing here draws; a renderer would
-// read this model. A view's layer lists only the layers added to it directly, not the layers of its subviews.
+// A layer of the render model: geometry, look and the animations running on it. Nothing here draws; the renderer
+// (platform/Render) reads this model. A view's layer lists only the layers added to it directly, not the layers of its subviews.
 class CALayer : public NSObject {
     NS_RUNTIME_NAME("CALayer")
 
@@ -70,6 +71,9 @@ class CALayer : public NSObject {
     void setShadowOffset(CGSize offset) { shadowOffset_ = offset; }
     CGFloat shadowRadius() const { return shadowRadius_; }
     void setShadowRadius(CGFloat radius) { shadowRadius_ = radius; }
+    // The outline the shadow takes, in the layer's coordinates; none: the shape of what the layer draws.
+    const std::optional<CGPath>& shadowPath() const { return shadowPath_; }
+    void setShadowPath(std::optional<CGPath> path) { shadowPath_ = std::move(path); }
     float opacity() const { return opacity_; }
     void setOpacity(float opacity) { opacity_ = opacity; }
     bool isHidden() const { return hidden_; }
@@ -115,6 +119,7 @@ private:
     float shadowOpacity_ = 0;
     CGSize shadowOffset_{0, -3};
     CGFloat shadowRadius_ = 3;
+    std::optional<CGPath> shadowPath_;
     float opacity_ = 1;
     bool hidden_ = false;
     bool masksToBounds_ = false;

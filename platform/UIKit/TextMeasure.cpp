@@ -1,7 +1,7 @@
 #include "UIKit/TextMeasure.h"
 
-#include <algorithm>
 #include <cmath>
+#include <variant>
 #include <vector>
 
 namespace platform {
@@ -14,44 +14,46 @@ std::size_t characterCount(std::string_view text) {
     return count;
 }
 
-CGFloat characterWidth(const UIFont& font) { return font.pointSize() / 2; }
-
 namespace {
-std::vector<std::size_t> paragraphLengths(std::string_view text) {
-    std::vector<std::size_t> lengths;
-    std::size_t start = 0;
-    for (;;) {
-        const auto end = text.find('\n', start);
-        lengths.push_back(characterCount(text.substr(start, end == std::string_view::npos ? end : end - start)));
-        if (end == std::string_view::npos) break;
-        start = end + 1;
+std::vector<platform::TextAttributes> textAttributes(const NSAttributedString& text) {
+    std::vector<platform::TextAttributes> attributes;
+    for (const auto& run : text.runs()) {
+        platform::TextAttributes range;
+        range.location = run.range.location;
+        range.length = run.range.length;
+        if (run.key == NSKernAttributeName && std::holds_alternative<double>(run.value)) {
+            range.kern = std::get<double>(run.value);
+        } else if (run.key == NSFontAttributeName && std::holds_alternative<UIFont>(run.value)) {
+            range.fontName = std::get<UIFont>(run.value).fontName();
+            range.fontSize = std::get<UIFont>(run.value).pointSize();
+        } else if (run.key == NSForegroundColorAttributeName && std::holds_alternative<UIColor>(run.value)) {
+            range.color = std::get<UIColor>(run.value).cgColor();
+        } else {
+            continue;
+        }
+        attributes.push_back(std::move(range));
     }
-    return lengths;
-}
-
-std::size_t charactersPerLine(const UIFont& font, CGFloat width) {
-    if (width <= 0) return 0;
-    return std::max<std::size_t>(1, static_cast<std::size_t>(std::floor(width / characterWidth(font))));
+    return attributes;
 }
 }  // namespace
 
-std::size_t lineCount(std::string_view text, const UIFont& font, CGFloat width) {
-    const auto perLine = charactersPerLine(font, width);
-    std::size_t lines = 0;
-    for (const auto length : paragraphLengths(text)) {
-        lines += perLine == 0 ? 1 : std::max<std::size_t>(1, (length + perLine - 1) / perLine);
-    }
-    return lines;
+platform::TextLayout layout(const NSAttributedString& text, const UIFont& font, platform::TextStyle style,
+                            CGFloat width) {
+    style.fontName = font.fontName();
+    style.fontSize = font.pointSize();
+    return platform::TextLayout(text.string(), style, width, textAttributes(text));
 }
 
 CGSize size(std::string_view text, const UIFont& font, CGFloat width, std::size_t maximumLines) {
-    std::size_t lines = lineCount(text, font, width);
-    if (maximumLines > 0) lines = std::min(lines, maximumLines);
-    std::size_t longest = 0;
-    for (const auto length : paragraphLengths(text)) longest = std::max(longest, length);
-    CGFloat textWidth = static_cast<CGFloat>(longest) * characterWidth(font);
-    if (width > 0) textWidth = std::min(textWidth, width);
-    return {textWidth, static_cast<CGFloat>(lines) * font.lineHeight()};
+    platform::TextStyle style;
+    style.maximumLines = maximumLines;
+    return roundedUp(layout(NSAttributedString(std::string(text)), font, style, width).size());
+}
+
+CGSize roundedUp(CGSize size) {
+    // A hair below a whole point is that point: sums of glyph advances are not exact.
+    constexpr CGFloat tolerance = 1e-6;
+    return {std::ceil(size.width - tolerance), std::ceil(size.height - tolerance)};
 }
 
 }  // namespace TextMeasure

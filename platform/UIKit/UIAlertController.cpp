@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "Core/FatalError.h"
+#include "UIKit/TextMeasure.h"
 #include "UIKit/UIButton.h"
 #include "UIKit/UILabel.h"
 #include "UIKit/UIScreen.h"
@@ -62,13 +63,15 @@ void UIAlertController::loadView() {
     CGFloat y = 16;
     const auto addLabel = [&](const std::optional<std::string>& text, const UIFont& font) {
         if (!text) return;
-        auto label = UILabel::make({16, y, width - 32, font.lineHeight()});
+        // As tall as its lines in the box's width: a long message wraps.
+        const CGFloat height = platform::TextMeasure::size(*text, font, width - 32).height;
+        auto label = UILabel::make({16, y, width - 32, height});
         label->setText(text);
         label->setFont(font);
         label->setNumberOfLines(0);
         label->setTextAlignment(NSTextAlignment::center);
         box->addSubview(label);
-        y += font.lineHeight() + 4;
+        y += height + 4;
     };
     addLabel(title(), UIFont::systemFont(17, UIFont::Weight::semibold));
     addLabel(message_, UIFont::systemFont(13));
@@ -76,6 +79,7 @@ void UIAlertController::loadView() {
     for (const auto& action : actionsInDisplayOrder()) {
         auto button = UIButton::make({0, y, width, 44});
         button->setTitle(action->title(), UIControl::State::normal);
+        button->setTitleColor(button->tintColor(), UIControl::State::normal);
         button->onTap([weakSelf = weakAs<UIAlertController>(), weakAction = std::weak_ptr(action)] {
             const auto self = weakSelf.lock();
             const auto tapped = weakAction.lock();

@@ -20,10 +20,30 @@ void UILabel::setAttributedText(std::optional<NSAttributedString> text) {
     invalidate();
 }
 
+namespace {
+platform::TextAlignment layoutAlignment(NSTextAlignment alignment) {
+    switch (alignment) {
+        case NSTextAlignment::center: return platform::TextAlignment::center;
+        case NSTextAlignment::right: return platform::TextAlignment::right;
+        case NSTextAlignment::justified: return platform::TextAlignment::justified;
+        case NSTextAlignment::left:
+        case NSTextAlignment::natural: return platform::TextAlignment::left;
+    }
+    return platform::TextAlignment::left;
+}
+}  // namespace
+
+platform::TextLayout UILabel::textLayout(CGFloat width) const {
+    platform::TextStyle style;
+    style.color = textColor_.cgColor();
+    style.alignment = layoutAlignment(alignment_);
+    style.maximumLines = numberOfLines_ > 0 ? static_cast<std::size_t>(numberOfLines_) : 0;
+    return platform::TextMeasure::layout(attributedText().value_or(NSAttributedString()), font_, style, width);
+}
+
 CGSize UILabel::intrinsicContentSize() const {
     if (!text_ || text_->empty()) return {0, 0};
-    const auto lines = numberOfLines_ > 0 ? static_cast<std::size_t>(numberOfLines_) : 0;
-    return platform::TextMeasure::size(*text_, font_, numberOfLines_ == 1 ? 0 : bounds().width(), lines);
+    return platform::TextMeasure::roundedUp(textLayout(numberOfLines_ == 1 ? 0 : bounds().width()).size());
 }
 
 void UILabel::invalidate() {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "Text/TextLayout.h"
 #include "UIKit/NSAttributedString.h"
 #include "UIKit/UIView.h"
 
@@ -31,6 +32,9 @@ class UILabel : public UIView {
     int numberOfLines() const { return numberOfLines_; }
     void setNumberOfLines(int lines) { numberOfLines_ = lines; invalidate(); }
 
+    // The label's text set in `width` (none: on one line as long as it needs) with its font, colour, alignment and
+    // number of lines, a tail cut with an ellipsis when the lines run out: what the label measures and draws.
+    platform::TextLayout textLayout(CGFloat width) const;
     CGSize intrinsicContentSize() const override;
     // Where the text is drawn when the label draws `rect` (its bounds): the whole of it, unless a label class sets
     // its text elsewhere. The renderer sets the text in this rectangle.

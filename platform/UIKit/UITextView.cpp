@@ -22,14 +22,18 @@ void UITextView::setDelegate(const std::shared_ptr<UITextViewDelegate>& delegate
     UIScrollView::setDelegate(delegate);
 }
 
-void UITextView::updateContentSize() {
-    const UIFont font = font_.value_or(UIFont::systemFont(12));
+platform::TextLayout UITextView::textLayout() const {
     const CGFloat width = bounds().width() - textContainerInset_.left - textContainerInset_.right -
                           2 * lineFragmentPadding;
-    const auto lines = platform::TextMeasure::lineCount(text_, font, std::max<CGFloat>(width, 1));
-    setContentSize({bounds().width(),
-                    static_cast<CGFloat>(lines) * font.lineHeight() + textContainerInset_.top +
-                        textContainerInset_.bottom});
+    platform::TextStyle style;
+    style.color = textColor_.value_or(UIColor::black()).cgColor();
+    return platform::TextMeasure::layout(NSAttributedString(text_), font_.value_or(UIFont::systemFont(12)), style,
+                               std::max<CGFloat>(width, 1));
+}
+
+void UITextView::updateContentSize() {
+    const CGFloat textHeight = platform::TextMeasure::roundedUp(textLayout().size()).height;
+    setContentSize({bounds().width(), textHeight + textContainerInset_.top + textContainerInset_.bottom});
 }
 
 void UITextView::layoutSubviews() {

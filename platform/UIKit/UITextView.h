@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "Text/TextLayout.h"
 #include "UIKit/NSAttributedString.h"
 #include "UIKit/UIScrollView.h"
 
@@ -18,8 +19,8 @@ public:
     virtual void textViewDidChange(UITextView&) {}
 };
 
-// Editable multi-line text. Its content size comes from TextMeasure: the text set in the width left by the text
-// container inset and a 5-point line fragment padding on either side, plus the inset above and below.
+// Editable multi-line text. Its content size is its text layout's height plus the text container inset above and
+// below.
 class UITextView : public UIScrollView {
     NS_RUNTIME_NAME("UITextView")
     using UIScrollView::UIScrollView;
@@ -51,6 +52,10 @@ class UITextView : public UIScrollView {
     // A tap begins editing.
     bool handleTap(CGPoint locationInWindow) override;
     void layoutSubviews() override;
+
+    // The text set in the width left by the text container inset and a 5-point line fragment padding on either
+    // side, in the text view's font (12-point system font when none) and colour (black when none).
+    platform::TextLayout textLayout() const;
 
 protected:
     void didBecomeFirstResponder() override;

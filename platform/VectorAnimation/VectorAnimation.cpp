@@ -11,7 +11,7 @@ std::shared_ptr<const VectorAnimation> VectorAnimation::fromFile(const std::file
     std::size_t width = 0;
     std::size_t height = 0;
     animation->size(width, height);
-    return std::make_shared<const VectorAnimation>(path.stem().string(), animation->duration(),
+    return std::make_shared<const VectorAnimation>(path, animation->duration(),
                                                    animation->totalFrame(), animation->frameRate(),
                                                    CGSize{static_cast<CGFloat>(width), static_cast<CGFloat>(height)});
 }

@@ -19,18 +19,20 @@ public:
     static std::shared_ptr<const VectorAnimation> named(std::string_view name, const Bundle& bundle = Bundle::main());
 
     // The file name without its extension.
-    const std::string& name() const { return name_; }
+    std::string name() const { return path_.stem().string(); }
+    // The Lottie file, which the renderer draws frames from.
+    const std::filesystem::path& path() const { return path_; }
     // Seconds from the first frame to the last, as rlottie counts them.
     double duration() const { return duration_; }
     std::size_t frameCount() const { return frameCount_; }
     double frameRate() const { return frameRate_; }
     CGSize size() const { return size_; }
 
-    VectorAnimation(std::string name, double duration, std::size_t frameCount, double frameRate, CGSize size)
-        : name_(std::move(name)), duration_(duration), frameCount_(frameCount), frameRate_(frameRate), size_(size) {}
+    VectorAnimation(std::filesystem::path path, double duration, std::size_t frameCount, double frameRate, CGSize size)
+        : path_(std::move(path)), duration_(duration), frameCount_(frameCount), frameRate_(frameRate), size_(size) {}
 
 private:
-    std::string name_;
+    std::filesystem::path path_;
     double duration_;
     std::size_t frameCount_;
     double frameRate_;

@@ -10,8 +10,8 @@
 #include "UIKit/UIView.h"
 #include "VectorAnimation/VectorAnimation.h"
 
-// Shows a vector animation, played once on the clock; how it fills the view is the view's content mode. Nothing is
-// drawn: the view knows which frame it shows. Main thread only.
+// Shows a vector animation, played once on the clock; how it fills the view is the view's content mode. The view
+// knows which frame it shows; the renderer draws that frame. Main thread only.
 class VectorAnimationView : public UIView {
     NS_RUNTIME_NAME("VectorAnimationView")
 

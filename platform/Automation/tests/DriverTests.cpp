@@ -143,6 +143,37 @@ TEST_F(DriverTests, aSwipeTurnsAPagerByOnePageAndStopsAtItsEnd) {
     }
 }
 
+// The desktop window's mouse, as a finger on the window.
+TEST_F(DriverTests, aFingerOnTheWindowTapsDragsAndSwipesBack) {
+    const CGPoint onTile = driver.find("tile")->convert(CGPoint{100, 30}, nullptr);
+    driver.touchDown(onTile);
+    driver.touchMove({onTile.x + 3, onTile.y});  // within the slop: still a tap
+    driver.touchUp({onTile.x + 3, onTile.y});
+    EXPECT_EQ(screen->events, (std::vector<std::string>{"tile"}));
+
+    std::vector<UIGestureRecognizerState> pans;
+    const auto handle = UIView::make({100, 650, 50, 50});
+    handle->addGestureRecognizer(std::make_shared<UIPanGestureRecognizer>(
+        [&](UIGestureRecognizer& recognizer) { pans.push_back(recognizer.state()); }));
+    screen->view()->addSubview(handle);
+    const CGPoint onHandle = handle->convert(CGPoint{25, 25}, nullptr);
+    driver.touchDown(onHandle);
+    driver.touchMove({onHandle.x, onHandle.y - 30});
+    driver.touchUp({onHandle.x, onHandle.y - 60});
+    EXPECT_EQ(pans, (std::vector{UIGestureRecognizerState::began, UIGestureRecognizerState::changed,
+                                 UIGestureRecognizerState::changed, UIGestureRecognizerState::ended}));
+
+    const auto navigation = screen->navigationController();
+    navigation->pushViewController(std::make_shared<UIViewController>(), true);
+    driver.touchDown({200, 400});  // not from the edge: no way back
+    driver.touchUp({390, 400});
+    EXPECT_EQ(navigation->viewControllers().size(), 2u);
+    driver.touchDown({5, 400});
+    driver.touchMove({100, 400});
+    driver.touchUp({200, 400});
+    EXPECT_EQ(navigation->viewControllers().size(), 1u);
+}
+
 TEST_F(DriverTests, swipesBackAndAnswersAlertsAndPrompts) {
     const auto navigation = screen->navigationController();
     navigation->pushViewController(std::make_shared<UIViewController>(), true);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -7,6 +8,7 @@
 #include "Automation/AutomationScript.h"
 #include "Automation/UIApplicationMain.h"
 #include "Dispatch/ManualClock.h"
+#include "ImageIO/ImageCodec.h"
 #include "TestSupport/ScratchFolder.h"
 
 namespace {
@@ -145,4 +147,49 @@ TEST(ScriptDeathTest, theAppRunsTheScriptAfterLaunchAndExitsWithItsStatus) {
     };
     EXPECT_EXIT(launch(passing), ::testing::ExitedWithCode(0), "");
     EXPECT_EXIT(launch(failing), ::testing::ExitedWithCode(1), "script line 2: 'Ready' did not appear within");
+}
+
+TEST(ScriptTests, screenshotsWriteTheKeyWindowOrOneViewAsPNGAtTheScreensScale) {
+    platform::ManualClock::install();
+    CountdownDelegate delegate;
+    delegate.didFinishLaunchingWithOptions(UIApplication::shared(), std::nullopt);
+    platform::AutomationDriver driver;
+    const test_support::ScratchFolder folder;
+    std::istringstream script("screenshot " + (folder / "screen.png").string() + "\nscreenshot " +
+                              (folder / "button.png").string() + " start\nscreenshot " +
+                              (folder / "missing" / "no.png").string() + "\n");
+    std::ostringstream out, errors;
+    EXPECT_EQ(platform::AutomationScript::run(script, driver, out, errors), 1);
+    EXPECT_NE(errors.str().find("script line 3: Cannot write the screenshot to"), std::string::npos) << errors.str();
+    const auto sizeOf = [](const std::filesystem::path& file) {
+        std::ifstream in(file, std::ios::binary);
+        const std::vector<std::uint8_t> data{std::istreambuf_iterator<char>(in), {}};
+        const auto info = platform::ImageCodec::inspect(data);
+        return info ? std::pair{info->width, info->height} : std::pair{0, 0};
+    };
+    EXPECT_EQ(sizeOf(folder / "screen.png"), (std::pair{390 * 3, 844 * 3}));
+    EXPECT_EQ(sizeOf(folder / "button.png"), (std::pair{200 * 3, 44 * 3}));
+}
+
+// The launch screen, then the screen after each command that changed what it shows: the tap and the first second
+// of the animation change nothing visible (the label is hidden until the animation ends), the second second shows
+// the label, and the last one changes nothing.
+TEST(ScriptDeathTest, theAppWritesAScreenshotEachTimeTheScreenChanges) {
+    const test_support::ScratchFolder folder;
+    const auto script = writeScript(folder / "script.txt", "tap Start\nadvance 1\nadvance 1\nadvance 1\n");
+    const auto launch = [&] {
+        std::string scriptFlag = "--script=" + script.string();
+        std::string screenshotsFlag = "--screenshots=" + (folder / "shots").string();
+        std::string clockFlag = "--clock=manual";
+        char program[] = "orvelle";
+        char* argv[] = {program, clockFlag.data(), scriptFlag.data(), screenshotsFlag.data(), nullptr};
+        UIApplicationMain(4, argv, [] { return std::make_shared<CountdownDelegate>(); });
+    };
+    EXPECT_EXIT(launch(), ::testing::ExitedWithCode(0), "");
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder / "shots")) {
+        names.push_back(entry.path().filename().string());
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"screen-0001.png", "screen-0002.png"}));
 }

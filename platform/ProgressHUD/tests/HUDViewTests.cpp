@@ -46,7 +46,9 @@ TEST_F(HUDViewTest, showsItsTextsAndIndicatorInABoxOverTheWholeView) {
 
     const auto dump = driver.dumpText();
     EXPECT_NE(dump.find("HUDView (0 0 390 844) [dark, vibrancy]"), std::string::npos) << dump;
-    EXPECT_NE(dump.find("HUDPieIndicatorView (36.25 20 50 50) [pie 0%]"), std::string::npos) << dump;
+    // The box is as wide as its widest text, the detail (92 points in the 15-point system font), and 20 points of
+    // padding on either side; the indicator is centred in it.
+    EXPECT_NE(dump.find("HUDPieIndicatorView (41 20 50 50) [pie 0%]"), std::string::npos) << dump;
     EXPECT_NE(dump.find("\"Saving\""), std::string::npos);
     EXPECT_NE(dump.find("\"0% complete\""), std::string::npos);
 

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include "TestSupport.h"
@@ -121,7 +122,7 @@ TEST_F(ViewTests, hitTestingSkipsHiddenTransparentAndNonInteractiveViewsAndRespe
     EXPECT_EQ(below->convert(CGPoint{0, 0}, root), (CGPoint{100, 100}));
 }
 
-TEST_F(ViewTests, typingTellsTheDelegateAndTheContentHeightFollowsTheTextMeasure) {
+TEST_F(ViewTests, typingTellsTheDelegateAndTheContentHeightFollowsTheTextLayout) {
     struct Delegate : UITextViewDelegate {
         std::vector<std::string> events;
         void textViewDidBeginEditing(UITextView&) override { events.push_back("begin"); }
@@ -133,11 +134,13 @@ TEST_F(ViewTests, typingTellsTheDelegateAndTheContentHeightFollowsTheTextMeasure
     textView->setFont(UIFont::systemFont(10));
     textView->setTextContainerInset({10, 10, 10, 10});
     textView->setDelegate(delegate);
-    // 120 wide, less 2 x 10 inset and 2 x 5 padding, leaves 90 points: 18 characters of 5 points a line.
-    textView->setText(std::string(18, 'a'));
-    EXPECT_EQ(textView->contentSize().height, 12 + 20);
-    textView->setText(std::string(19, 'a') + "\nb");
-    EXPECT_EQ(textView->contentSize().height, 3 * 12 + 20);
+    // 120 wide, less 2 x 10 inset and 2 x 5 padding, leaves 90 points a line: a word of 30 letters takes two.
+    const CGFloat line = UIFont::systemFont(10).lineHeight();
+    textView->setText("short");
+    EXPECT_EQ(textView->contentSize().height, std::ceil(line) + 20);
+    textView->setText(std::string(30, 'a') + "\nb");
+    EXPECT_EQ(textView->textLayout().lineCount(), 3u);
+    EXPECT_EQ(textView->contentSize().height, std::ceil(3 * line) + 20);
     EXPECT_TRUE(delegate->events.empty());  // programmatic changes are silent
 
     textView->setText("");
@@ -158,6 +161,16 @@ TEST_F(ViewTests, fontsAreAvailableOnceAFontFileIsRegistered) {
     ASSERT_TRUE(font);
     EXPECT_EQ(font->pointSize(), 12);
     EXPECT_TRUE(UIFont::registerFont("/nonexistent.ttf").empty());
+
+    // Text in the registered font is set in its own face, and an alias names the same face.
+    const auto widthIn = [](const std::string& name) {
+        return platform::TextLayout("Hello world", platform::TextStyle{name, 12}, 0).size().width;
+    };
+    EXPECT_GT(std::abs(widthIn("DejaVuSans") - widthIn("System-Regular")), 2);
+    EXPECT_FALSE(UIFont::registerFontAlias("DejaVuSans-Book", "NoSuchFont"));
+    EXPECT_TRUE(UIFont::registerFontAlias("DejaVuSans-Book", "DejaVuSans"));
+    EXPECT_TRUE(UIFont::named("DejaVuSans-Book", 12));
+    EXPECT_EQ(widthIn("DejaVuSans-Book"), widthIn("DejaVuSans"));
 }
 
 TEST_F(ViewTests, aLabelsPlainTextReplacesItsAttributedText) {
