@@ -175,6 +175,9 @@ TEST(ScriptTests, screenshotsWriteTheKeyWindowOrOneViewAsPNGAtTheScreensScale) {
 // of the animation change nothing visible (the label is hidden until the animation ends), the second second shows
 // the label, and the last one changes nothing.
 TEST(ScriptDeathTest, theAppWritesAScreenshotEachTimeTheScreenChanges) {
+    // The app runs in a forked child, so that it writes into this test's scratch folder (a re-run child would make
+    // a folder of its own).
+    GTEST_FLAG_SET(death_test_style, "fast");
     const test_support::ScratchFolder folder;
     const auto script = writeScript(folder / "script.txt", "tap Start\nadvance 1\nadvance 1\nadvance 1\n");
     const auto launch = [&] {
