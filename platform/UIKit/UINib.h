@@ -36,6 +36,7 @@ class UINib final : public NSObject {
 private:
     template <class T>
     static Builder topLevel(std::function<void(T&, platform::InterfaceBuilder&)> body) {
+        static_assert(DeclaresOwnRuntimeName<T>, "a nib's object must state its own run-time name with NS_RUNTIME_NAME");
         return [body = std::move(body)](platform::InterfaceBuilder& builder) {
             auto object = builder.make<T>();
             if (body) body(*object, builder);

@@ -31,6 +31,13 @@ class AwakeLabel : public UILabel {
     void awakeFromNib() override { textAtAwake = text().value_or("none"); }
 };
 
+// A class that forgets its run-time name would answer to its parent's; the storyboard, nib and name helpers refuse
+// it at compile time.
+class ForgetfulController : public HostController {};
+static_assert(DeclaresOwnRuntimeName<NSObject> && DeclaresOwnRuntimeName<UIViewController> &&
+              DeclaresOwnRuntimeName<HostController>);
+static_assert(!DeclaresOwnRuntimeName<ForgetfulController>);
+
 void registerHost() {
     UIStoryboard::registerScene<HostController>(
         "Host", "HostController",
