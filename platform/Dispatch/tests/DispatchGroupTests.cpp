@@ -5,8 +5,8 @@
 
 #include "Dispatch/DispatchGroup.h"
 #include "Dispatch/MainRunLoop.h"
-#include "Dispatch/ManualClock.h"
 #include "Dispatch/Thread.h"
+#include "TestSupport/ManualClockScope.h"
 
 TEST(DispatchGroup, notifiesOnTheMainQueueOnceAllParallelWorkHasLeft) {
     DispatchGroup group;
@@ -38,7 +38,7 @@ TEST(DispatchGroup, notifyOnAnIdleGroupRunsAtOnce) {
 }
 
 TEST(DispatchGroup, waitWithADeadlineGivesUpWhenTheClockPassesIt) {
-    auto clock = platform::ManualClock::install();
+    const test_support::ManualClockScope clock;
     DispatchGroup group;
     group.enter();
     std::atomic<int> result = -1;

@@ -8,8 +8,8 @@
 #include "Dispatch/BackgroundActivity.h"
 #include "Dispatch/DispatchQueue.h"
 #include "Dispatch/MainRunLoop.h"
-#include "Dispatch/ManualClock.h"
 #include "Dispatch/Thread.h"
+#include "TestSupport/ManualClockScope.h"
 
 TEST(MainQueue, runsWorkInSubmissionOrderOnTheMainThread) {
     std::vector<int> order;
@@ -53,7 +53,7 @@ TEST(GlobalQueues, runWorkOffTheMainThreadAndInParallel) {
 }
 
 TEST(GlobalQueues, delayedWorkWaitsForTheClock) {
-    auto clock = platform::ManualClock::install();
+    const test_support::ManualClockScope clock;
     std::atomic<bool> ran = false;
     DispatchQueue::global(QualityOfService::background).asyncAfter(DispatchTime::now() + 1.0, [&] { ran = true; });
     EXPECT_FALSE(platform::MainRunLoop::runUntil([&] { return ran.load(); }, std::chrono::milliseconds(20)));
@@ -86,7 +86,7 @@ TEST(SerialQueue, runsOneItemAtATimeInOrder) {
 }
 
 TEST(SerialQueue, delayedWorkRunsEvenWhenTheQueueWasReleased) {
-    auto clock = platform::ManualClock::install();
+    const test_support::ManualClockScope clock;
     std::atomic<bool> ran = false;
     DispatchQueue::makeSerial("test.released")->asyncAfter(DispatchTime::now() + 1.0, [&] { ran = true; });
     clock->advance(1.0);

@@ -2,18 +2,13 @@
 #include <atomic>
 #include <filesystem>
 
-#include "Dispatch/ManualClock.h"
 #include "LoopbackServer.h"
 #include "Network/NetworkSettings.h"
 #include "SelfSignedCertificate.h"
+#include "TestSupport/ManualClockScope.h"
 #include "WireTest.h"
 
-class TransportErrorTests : public WireTest {
-protected:
-    void TearDown() override { platform::Clock::setCurrent(previousClock); }
-
-    std::shared_ptr<platform::Clock> previousClock = platform::Clock::current();
-};
+using TransportErrorTests = WireTest;
 
 TEST_F(TransportErrorTests, aRefusedConnectionCannotConnect) {
     const auto port = std::to_string(closedLoopbackPort());
@@ -22,7 +17,7 @@ TEST_F(TransportErrorTests, aRefusedConnectionCannotConnect) {
 }
 
 TEST_F(TransportErrorTests, aServerThatNeverAnswersTimesOutAfterTheIntervalOnTheClock) {
-    const auto clock = platform::ManualClock::install();
+    const test_support::ManualClockScope clock;
     SilentListener silent;
     const auto outcome = start(TestTarget(silent.url("/"), "step/gender_json"));
     ASSERT_TRUE(clock->waitForPendingTimers(1, std::chrono::seconds(10)));
