@@ -29,9 +29,27 @@ TEST(MainQueue, runsWorkInSubmissionOrderOnTheMainThread) {
 }
 
 TEST(MainQueue, runReturnsWhenStoppedFromAnotherThread) {
-    std::thread stopper([] { DispatchQueue::main().async([] { platform::MainRunLoop::stop(); }); });
+    // The loop has run the first work, and waits for more, when another thread stops it.
+    std::atomic<bool> running = false;
+    std::atomic<bool> stoppedOffMain = false;
+    DispatchQueue::main().async([&] {
+        running = true;
+        running.notify_one();
+    });
+    std::thread stopper([&] {
+        running.wait(false);
+        stoppedOffMain = !platform::Thread::isMainThread();
+        platform::MainRunLoop::stop();
+    });
     platform::MainRunLoop::run();
     stopper.join();
+    EXPECT_TRUE(running);
+    EXPECT_TRUE(stoppedOffMain);
+    // The stop request was used up by the run it ended: the next work runs as usual.
+    bool ranAfterwards = false;
+    DispatchQueue::main().async([&] { ranAfterwards = true; });
+    EXPECT_EQ(platform::MainRunLoop::drain(), 1u);
+    EXPECT_TRUE(ranAfterwards);
 }
 
 TEST(GlobalQueues, runWorkOffTheMainThreadAndInParallel) {
