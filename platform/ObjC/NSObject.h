@@ -42,17 +42,20 @@ public:                                                                         
     std::string_view runtimeClassName() const override { return runtimeName; }           \
     auto runtimeNameDeclarer() const -> decltype(this);
 
+namespace platform {
 // True when T states its own run-time name rather than inheriting its parent's: a class that forgets
 // NS_RUNTIME_NAME would otherwise answer to its parent's name, and a storyboard or nib lookup by that name fails far
 // from the mistake.
 template <class T>
 concept DeclaresOwnRuntimeName =
     std::is_same_v<decltype(std::declval<const T&>().runtimeNameDeclarer()), const T*>;
+}  // namespace platform
 
 // NSStringFromClass(T.self); a class without its own NS_RUNTIME_NAME does not compile.
 template <class T>
 std::string NSStringFromClass() {
-    static_assert(DeclaresOwnRuntimeName<T>, "the class must state its own run-time name with NS_RUNTIME_NAME");
+    static_assert(platform::DeclaresOwnRuntimeName<T>,
+                  "the class must state its own run-time name with NS_RUNTIME_NAME");
     return std::string(T::runtimeName);
 }
 

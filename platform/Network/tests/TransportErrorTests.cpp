@@ -94,9 +94,9 @@ TEST_F(TransportErrorTests, anUntrustedCertificateIsRefusedUntilTheCAFileSetting
 
     const auto caFile = std::filesystem::path(testing::TempDir()) / "orvelle-test-ca.pem";
     certificate.writePEM(caFile);
-    platform::Settings::shared().override(caFileSetting.name, caFile.string());
+    platform::Settings::shared().override(platform::caFileSetting.name, caFile.string());
     const auto result = send(target);
-    platform::Settings::shared().removeOverride(caFileSetting.name);
+    platform::Settings::shared().removeOverride(platform::caFileSetting.name);
     std::filesystem::remove(caFile);
     EXPECT_EQ(responseOf(result).statusCode, 200);
     ASSERT_EQ(server.received().size(), 1U);

@@ -34,9 +34,9 @@ class AwakeLabel : public UILabel {
 // A class that forgets its run-time name would answer to its parent's; the storyboard, nib and name helpers refuse
 // it at compile time.
 class ForgetfulController : public HostController {};
-static_assert(DeclaresOwnRuntimeName<NSObject> && DeclaresOwnRuntimeName<UIViewController> &&
-              DeclaresOwnRuntimeName<HostController>);
-static_assert(!DeclaresOwnRuntimeName<ForgetfulController>);
+static_assert(platform::DeclaresOwnRuntimeName<NSObject> && platform::DeclaresOwnRuntimeName<UIViewController>);
+static_assert(platform::DeclaresOwnRuntimeName<HostController>);
+static_assert(!platform::DeclaresOwnRuntimeName<ForgetfulController>);
 
 void registerHost() {
     UIStoryboard::registerScene<HostController>(
