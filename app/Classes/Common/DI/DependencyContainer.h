@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string>
 
 #include "Common/DI/AssemblyFactory.h"
 #include "Common/DI/ObjectKey.h"
@@ -21,9 +22,15 @@ public:
         assemblyFactory_->apply(ObjectKey::of<AssemblyType>());
     }
 
-    // Looks the assembly type up (stopping the app when it was never applied) and makes it with this container.
+    // Looks the assembly type up, by itself or under a name (stopping the app when it was never applied), and makes
+    // it with this container.
     template <class AssemblyType>
-    AssemblyType resolve(std::optional<std::string> name = std::nullopt) {
+    AssemblyType resolve() {
+        assemblyFactory_->requireAssembly(ObjectKey::of<AssemblyType>());
+        return AssemblyType(shared_from_this());
+    }
+    template <class AssemblyType>
+    AssemblyType resolve(std::string name) {
         assemblyFactory_->requireAssembly(ObjectKey::of<AssemblyType>(std::move(name)));
         return AssemblyType(shared_from_this());
     }
