@@ -27,6 +27,14 @@ TEST_F(LoadingTests, aDownsampledLoadFitsTheViewAndKeepsTheOriginalUnderTheURL) 
 
     EXPECT_TRUE(cache->isCached(url.absoluteString(), identifier));
     EXPECT_TRUE(cache->isCached(url.absoluteString())) << "the original, under the URL text alone";
+    // The thumbnail is kept on disk in the format of its original.
+    const auto thumbnail = cache->disk().read(url.absoluteString(), identifier);
+    ASSERT_TRUE(thumbnail);
+    const auto stored = platform::ImageCodec::inspect(thumbnail->data);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->format, platform::ImageFormat::jpeg);
+    EXPECT_EQ(stored->width, 200);
+    EXPECT_EQ(thumbnail->scale, 2);
     bool found = false;
     cache->imageForKey(url.absoluteString(), "", [&](std::optional<CachedImage> original) {
         ASSERT_TRUE(original);
