@@ -24,7 +24,9 @@ protected:
         bool done() const { return result.has_value(); }
     };
 
-    URL imageURL(const std::string& name, int width, int height) const { return server.pictureURL(name, width, height); }
+    URL imageURL(const std::string& name, int width, int height) const {
+        return server.pictureURL(name, width, height);
+    }
     std::size_t imageRequests() const { return server.pictureRequests(); }
 
     ImageLoadOptions options() const {
