@@ -17,6 +17,7 @@ public:
 
     platform::ManualClock* operator->() const { return clock_.get(); }
     platform::ManualClock& operator*() const { return *clock_; }
+    const std::shared_ptr<platform::ManualClock>& shared() const { return clock_; }
 
 private:
     std::shared_ptr<platform::Clock> previous_ = platform::Clock::current();
