@@ -7,6 +7,12 @@ set(ORVELLE_SANITIZE "" CACHE STRING "Comma-separated sanitizers to build with (
 add_library(orvelle_options INTERFACE)
 target_compile_options(orvelle_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
                        -Wold-style-cast -Woverloaded-virtual)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_GREATER_EQUAL 12
+   AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+  # GCC 12 reports overlapping copies inside std::string concatenation ("a" + text) when optimising (its bug 105329);
+  # the report is false, and only this flag is silenced.
+  target_compile_options(orvelle_options INTERFACE -Wno-restrict)
+endif()
 if(ORVELLE_WERROR)
   # GCC 12 reports "may be used uninitialized" inside std::optional, std::variant and std::function at -O1 with the
   # sanitizers; the reports are known false positives, so they stay warnings.

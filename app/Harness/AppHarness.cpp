@@ -5,6 +5,7 @@
 
 #include "Common/Network/tests/StandinTest.h"
 #include "Common/Network/tests/WireTestSupport.h"
+#include "TestSupport/ManualClockScope.h"
 #include "TestSupport/ScratchFolder.h"
 #include "UIKit/UIApplication.h"
 #include "standin/ImageFactory.h"
@@ -44,13 +45,13 @@ struct AppHarness::Environment {
     test_support::ScratchFolder folder{
         {"config-dir", "cache-dir", "pictures-dir", "photo-library-dir", pickerFolderSetting}};
     test_support::SettingOverrides settings;
-    ManualClockScope clock;
+    test_support::ManualClockScope clock;
     std::optional<LoopbackSettings> loopback;
 };
 
 AppHarness::AppHarness(AppOptions options)
     : environment_(std::make_unique<Environment>(options)),
-      clock_(environment_->clock.clock),
+      clock_(environment_->clock.shared()),
       server_(startedStandin(std::move(options.server))) {
     environment_->loopback.emplace("localhost:" + std::to_string(server_->port()));
     drawPickerPhotos(environment_->folder / pickerFolderSetting, options.pickerPhotos);

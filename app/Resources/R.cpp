@@ -17,8 +17,8 @@ std::optional<URL> video(std::string_view name, std::string_view extension) {
 
 std::shared_ptr<UIImage> bundleImage(std::string_view name) { return UIImage::named(name); }
 
-// The manifest lists one font file and the PostScript name it carries a line, separated by a tab; "#" starts a
-// comment line.
+// The manifest lists a line for each font file: the file, the PostScript name it carries, and the further names the
+// screens use for it, separated by tabs; "#" starts a comment line.
 void registerBundleFonts() {
     const auto folder = R::resourceBundle().resourcePath() / fontFolder;
     std::ifstream manifest(folder / fontManifest);
@@ -26,8 +26,10 @@ void registerBundleFonts() {
     while (std::getline(manifest, line)) {
         if (line.empty() || line.front() == '#') continue;
         std::istringstream fields(line);
-        std::string file;
-        if (fields >> file) UIFont::registerFont(folder / file);
+        std::string file, carriedName, alsoNamed;
+        if (!(fields >> file >> carriedName)) continue;
+        UIFont::registerFont(folder / file);
+        while (fields >> alsoNamed) UIFont::registerFontAlias(alsoNamed, carriedName);
     }
 }
 

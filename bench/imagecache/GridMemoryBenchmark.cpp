@@ -1,7 +1,8 @@
 // Peak resident memory (VmHWM) of a grid of 120 x 120-point tiles at scale 3 that scrolls through 500 distinct
 // 4000 x 3000 JPEG photos served by the maker stand-in over loopback, each tile loading its photo downsampled to the
 // tile, as the app's grids do. The reference is the same grid loading the photos whole. Each grid runs in a child
-// process of its own (this program with --grid), so that each peak is its own; the goal is at most 150 MB.
+// process of its own (this program with --grid), so that each peak is its own. The goals: at most 100 MB, and at
+// most half the time of the grid loading the photos whole.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -35,7 +36,7 @@ constexpr int photoCount = 500;
 constexpr int photoWidth = 4000;
 constexpr int photoHeight = 3000;
 constexpr CGFloat tileSide = 120;
-constexpr double goalMegabytes = 150;
+constexpr double goalMegabytes = 100;
 
 std::string photoURL(const std::string& root, int index) {
     return root + "img/photo-" + std::to_string(index) + "_" + std::to_string(photoWidth) + "x" +
@@ -251,5 +252,6 @@ int main(int argc, char** argv) {
                 megabytes(downsampled.peakKilobytes) / goalMegabytes);
     std::printf("  ratio downsampled / whole:        %.3f\n",
                 static_cast<double>(downsampled.peakKilobytes) / static_cast<double>(whole.peakKilobytes));
+    std::printf("  time ratio downsampled / whole:   %.2f (goal: at most 0.5)\n", downsampled.seconds / whole.seconds);
     return 0;
 }

@@ -43,14 +43,14 @@ struct UploadTarget final : RequestTarget {
     std::vector<std::uint8_t> photo_;
 };
 
-using platform::Clock = std::chrono::steady_clock;
+using SteadyClock = std::chrono::steady_clock;
 
-double millisecondsSince(platform::Clock::time_point start) {
-    return std::chrono::duration<double, std::milli>(platform::Clock::now() - start).count();
+double millisecondsSince(SteadyClock::time_point start) {
+    return std::chrono::duration<double, std::milli>(SteadyClock::now() - start).count();
 }
 
 double uploadWithProvider(const RequestProvider<UploadTarget>& provider, const std::vector<UploadTarget>& targets) {
-    const auto start = platform::Clock::now();
+    const auto start = SteadyClock::now();
     int succeeded = 0;
     int finished = 0;
     for (const auto& target : targets) {
@@ -69,7 +69,7 @@ double uploadWithProvider(const RequestProvider<UploadTarget>& provider, const s
 }
 
 double uploadWithCurl(const URL& url, const std::vector<std::filesystem::path>& files) {
-    const auto start = platform::Clock::now();
+    const auto start = SteadyClock::now();
     std::vector<pid_t> children;
     for (int index = 1; index <= photoCount; ++index) {
         const auto number = std::to_string(index);

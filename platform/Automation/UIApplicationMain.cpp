@@ -93,21 +93,21 @@ void runInWindow(platform::ScreenRecorder* recorder) {
 int UIApplicationMain(int argc, char** argv, const std::function<std::shared_ptr<UIApplicationDelegate>()>& makeDelegate,
                       std::vector<platform::AutomationCommand> scriptCommands) {
     platform::Settings::shared().parseArguments(argc, argv);
-    if (platform::Settings::shared().value(clockSetting) == "manual") platform::ManualClock::install();
+    if (platform::Settings::shared().value(platform::clockSetting) == "manual") platform::ManualClock::install();
     auto& application = UIApplication::shared();
     application.setDelegate(makeDelegate ? makeDelegate() : nullptr);
     application.launch();
     DispatchQueue::main().async([] { UIApplication::shared().activate(); });
     // Lives as long as the process, which ends with _Exit.
     static std::unique_ptr<platform::ScreenRecorder> recorder;
-    if (const auto folder = platform::Settings::shared().value(screenshotsSetting); !folder.empty()) {
+    if (const auto folder = platform::Settings::shared().value(platform::screenshotsSetting); !folder.empty()) {
         recorder = std::make_unique<platform::ScreenRecorder>(folder, UIScreen::main().scale());
     }
-    if (const auto script = platform::Settings::shared().value(scriptSetting); !script.empty()) {
+    if (const auto script = platform::Settings::shared().value(platform::scriptSetting); !script.empty()) {
         DispatchQueue::main().async([script, commands = std::move(scriptCommands)] {
             runScript(script, commands, recorder.get());
         });
-    } else if (platform::Settings::shared().value(windowSetting) == "on") {
+    } else if (platform::Settings::shared().value(platform::windowSetting) == "on") {
         runInWindow(recorder.get());
         return 0;
     }

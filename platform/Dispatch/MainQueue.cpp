@@ -11,21 +11,25 @@ MainQueue& MainQueue::shared() {
 }
 
 void MainQueue::async(Work work) {
+    bool takerWaits = false;
     {
         std::lock_guard lock(mutex_);
         waiting_.push_back(std::move(work));
+        takerWaits = takersWaiting_ > 0;
     }
-    workArrived_.notify_one();
+    if (takerWaits) workArrived_.notify_one();
 }
 
 DispatchQueue::Work MainQueue::take(std::optional<std::chrono::steady_clock::time_point> deadline) {
     std::unique_lock lock(mutex_);
     const auto ready = [this] { return !waiting_.empty() || stopRequested_; };
+    ++takersWaiting_;
     if (deadline) {
         workArrived_.wait_until(lock, *deadline, ready);
     } else {
         workArrived_.wait(lock, ready);
     }
+    --takersWaiting_;
     if (waiting_.empty()) return nullptr;
     Work work = std::move(waiting_.front());
     waiting_.pop_front();

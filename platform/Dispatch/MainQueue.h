@@ -30,6 +30,9 @@ private:
     std::mutex mutex_;
     std::condition_variable workArrived_;
     std::deque<Work> waiting_;
+    // The threads blocked in take(): posting wakes one only when there is one, so a busy main queue does not pay for
+    // waking nobody.
+    int takersWaiting_ = 0;
     bool stopRequested_ = false;
 };
 

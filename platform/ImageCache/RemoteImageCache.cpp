@@ -70,13 +70,16 @@ void RemoteImageCache::store(std::shared_ptr<UIImage> image, std::optional<std::
 }
 
 void RemoteImageCache::storeOnDisk(const UIImage& image, std::optional<std::span<const std::uint8_t>> data,
-                                   std::string_view key, std::string_view processorIdentifier) {
+                                   std::string_view key, std::string_view processorIdentifier,
+                                   std::optional<platform::ImageFormat> originalFormat) {
     if (data) {
         disk_.write(key, processorIdentifier, *data, image.scale());
         return;
     }
-    const auto png = platform::ImageCodec::encodePNG(image.bitmap());
-    if (!png.empty()) disk_.write(key, processorIdentifier, png, image.scale());
+    const auto encoded = originalFormat == platform::ImageFormat::jpeg
+                             ? platform::ImageCodec::encodeJPEG(image.bitmap(), 1)
+                             : platform::ImageCodec::encodePNG(image.bitmap());
+    if (!encoded.empty()) disk_.write(key, processorIdentifier, encoded, image.scale());
 }
 
 void RemoteImageCache::clearMemory() { memory_.removeAll(); }

@@ -12,6 +12,7 @@
 #include "ImageCache/ImageDiskCache.h"
 #include "ImageCache/ImageMemoryCache.h"
 #include "ImageCache/ImageOrigin.h"
+#include "ImageIO/ImageCodec.h"
 
 // The cache of downloaded images: decoded images in memory, their data on disk. An entry is keyed by a text (for a
 // download, the URL text) and the identifier of the processing that made the image; the original image of a URL is
@@ -49,9 +50,12 @@ public:
     // once it is done.
     void store(std::shared_ptr<UIImage> image, std::optional<std::vector<std::uint8_t>> data, std::string key,
                std::string processorIdentifier = {}, bool toDisk = true, std::function<void()> completion = nullptr);
-    // The disk half of store, done on the calling thread (a background one: it blocks for the write).
+    // The disk half of store, done on the calling thread (a background one: it blocks for the write). Without
+    // `data`, an image made from a JPEG is kept as JPEG, as the library's default serializer does (a tenth of the
+    // work of PNG for a thumbnail), anything else as PNG.
     void storeOnDisk(const UIImage& image, std::optional<std::span<const std::uint8_t>> data, std::string_view key,
-                     std::string_view processorIdentifier);
+                     std::string_view processorIdentifier,
+                     std::optional<platform::ImageFormat> originalFormat = std::nullopt);
 
     void clearMemory();
     // Deletes every file in the background; `completion`, when given, runs on the main queue afterwards.

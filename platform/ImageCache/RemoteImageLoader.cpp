@@ -95,8 +95,13 @@ void RemoteImageLoader::decodeHere(const std::shared_ptr<Load>& load,
     const auto identifier = load->identifier();
     const bool passThrough = load->processing->isPassThrough();
     cache.memory().insert(load->key(), identifier, image);
-    cache.storeOnDisk(*image, passThrough ? std::optional<std::span<const std::uint8_t>>(data) : std::nullopt,
-                      load->key(), identifier);
+    if (passThrough) {
+        cache.storeOnDisk(*image, data, load->key(), identifier);
+    } else {
+        const auto original = platform::ImageCodec::inspect(data);
+        cache.storeOnDisk(*image, std::nullopt, load->key(), identifier,
+                          original ? std::optional(original->format) : std::nullopt);
+    }
     if (load->keepOriginalImage && !passThrough) cache.disk().write(load->key(), {}, data, 1);
     load->succeed(std::move(image), ImageOrigin::network);
 }

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 // The root of the platform's object classes. Objects are always owned by std::shared_ptr, so any of them can hand out
 // strong or weak references to itself, also as one of the protocols (abstract classes) its class adopts.
@@ -18,6 +20,8 @@ public:
     // The run-time class name: bare for the platform's classes ("UIView"), module-qualified for an app's
     // ("Orvelle.MainCell"). Every class states its own with NS_RUNTIME_NAME.
     virtual std::string_view runtimeClassName() const { return runtimeName; }
+    // Never defined: its return type names the class that declared the run-time name (see DeclaresOwnRuntimeName).
+    auto runtimeNameDeclarer() const -> decltype(this);
 
     template <class T>
     std::shared_ptr<T> sharedAs() {
@@ -35,10 +39,23 @@ public:
 #define NS_RUNTIME_NAME(name)                                                            \
 public:                                                                                  \
     static constexpr std::string_view runtimeName = name;                                \
-    std::string_view runtimeClassName() const override { return runtimeName; }
+    std::string_view runtimeClassName() const override { return runtimeName; }           \
+    auto runtimeNameDeclarer() const -> decltype(this);
 
+namespace platform {
+// True when T states its own run-time name rather than inheriting its parent's: a class that forgets
+// NS_RUNTIME_NAME would otherwise answer to its parent's name, and a storyboard or nib lookup by that name fails far
+// from the mistake.
+template <class T>
+concept DeclaresOwnRuntimeName =
+    std::is_same_v<decltype(std::declval<const T&>().runtimeNameDeclarer()), const T*>;
+}  // namespace platform
+
+// NSStringFromClass(T.self); a class without its own NS_RUNTIME_NAME does not compile.
 template <class T>
 std::string NSStringFromClass() {
+    static_assert(platform::DeclaresOwnRuntimeName<T>,
+                  "the class must state its own run-time name with NS_RUNTIME_NAME");
     return std::string(T::runtimeName);
 }
 

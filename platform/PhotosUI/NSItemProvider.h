@@ -47,7 +47,7 @@ class NSItemProvider final : public NSObject {
     // its type or its contents are not a T.
     template <class T>
     void loadObject(LoadHandler completion) const {
-        load(NSItemProviderReading<T>::readableTypeIdentifiers(), std::string(T::runtimeName),
+        load(NSItemProviderReading<T>::readableTypeIdentifiers(), NSStringFromClass<T>(),
              [](std::span<const std::uint8_t> data) -> std::shared_ptr<NSObject> {
                  return NSItemProviderReading<T>::object(data);
              },

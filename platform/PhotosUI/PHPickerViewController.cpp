@@ -14,7 +14,7 @@
 namespace {
 
 std::filesystem::path sourceFolder() {
-    const auto configured = platform::Settings::shared().value(pickerSourceFolderSetting);
+    const auto configured = platform::Settings::shared().value(platform::pickerSourceFolderSetting);
     return configured.empty() ? platform::DataFolders::pictures() : std::filesystem::path(configured);
 }
 

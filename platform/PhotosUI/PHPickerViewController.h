@@ -11,7 +11,10 @@
 #include "PhotosUI/PHPickerConfiguration.h"
 #include "UIKit/UIViewController.h"
 
-inline constexpr platform::Setting pickerSourceFolderSetting{"picker-source-dir", ""};
+namespace platform {
+// The folder the picker lists; empty: the pictures folder.
+inline constexpr Setting pickerSourceFolderSetting{"picker-source-dir", ""};
+}  // namespace platform
 
 // One picked item.
 struct PHPickerResult {

@@ -92,6 +92,27 @@ void forwardFailure(const SourceOutcome& outcome, PromiseState<U>& target) {
     }
 }
 
+// A promise of U that follows a promise of T: once that one resolves, `onValue(value, target)` runs in `context` and
+// settles this one (the target); a rejection or a cancellation passes straight through. The state and the
+// continuation are one object, so a step of a chain costs one allocation.
+template <class T, class U, class OnValue>
+class ContinuationState final : public PromiseState<U>, public PromiseObserver<T> {
+public:
+    ContinuationState(platform::Context context, OnValue onValue) : context_(context), onValue_(std::move(onValue)) {}
+
+    void promiseSettled(const Outcome<T>& outcome, std::shared_ptr<PromiseObserver<T>> self) override {
+        if (outcome.index() != 1) return forwardFailure(outcome, *this);
+        context_.run([self = std::static_pointer_cast<ContinuationState>(std::move(self)),
+                      value = std::get<1>(outcome)]() mutable {
+            settleOnThrow(*self, [&] { self->onValue_(value, self); });
+        });
+    }
+
+private:
+    platform::Context context_;
+    OnValue onValue_;
+};
+
 }  // namespace platform::detail
 
 // A value that arrives later, or an error, or a cancellation; it settles exactly once and later settlements are
@@ -334,17 +355,10 @@ private:
     // `target`; failures pass through.
     template <class U, class OnValue>
     Promise<U> chain(platform::Context context, OnValue onValue) const {
-        auto next = Promise<U>::pending();
-        state_->observe([context, onValue = std::move(onValue), target = next.state_](const Outcome& outcome) {
-            if (outcome.index() != 1) {
-                platform::detail::forwardFailure(outcome, *target);
-                return;
-            }
-            context.run([onValue, value = std::get<1>(outcome), target]() mutable {
-                platform::detail::settleOnThrow(*target, [&] { onValue(value, target); });
-            });
-        });
-        return next;
+        auto next =
+            std::make_shared<platform::detail::ContinuationState<T, U, OnValue>>(context, std::move(onValue));
+        state_->observe(next);
+        return Promise<U>(std::move(next));
     }
 
     static void watchAttempt(const Promise& attempt, std::shared_ptr<Retrier> retrier) {

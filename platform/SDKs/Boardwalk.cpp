@@ -3,6 +3,8 @@
 #include "Dispatch/DispatchQueue.h"
 #include "SDKs/Recorder.h"
 
+using platform::BoardwalkRecord;
+
 namespace {
 platform::detail::Recorder<BoardwalkRecord>& recorder() {
     static platform::detail::Recorder<BoardwalkRecord> shared;

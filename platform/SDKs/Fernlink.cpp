@@ -3,6 +3,8 @@
 #include "Foundation/UUID.h"
 #include "SDKs/Recorder.h"
 
+using platform::FernlinkRecord;
+
 namespace {
 platform::detail::Recorder<FernlinkRecord>& recorder() {
     static platform::detail::Recorder<FernlinkRecord> shared;

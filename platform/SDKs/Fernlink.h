@@ -7,11 +7,15 @@
 
 // Fernlink, the second attribution SDK, as a stand-in: it keeps what it was told and sends nothing.
 
+namespace platform {
+
 struct FernlinkRecord {
     std::vector<std::pair<std::string, std::string>> identities;  // (name, identifier) in the order registered
     int starts = 0;
     std::optional<std::string> appIdentifier;  // of the last start
 };
+
+}  // namespace platform
 
 // The tracker the app shares.
 class FLTracker {
@@ -23,7 +27,7 @@ public:
     std::string deviceId() const;
     void start(const std::string& appIdentifier);
 
-    static FernlinkRecord recorded();
+    static platform::FernlinkRecord recorded();
 
 private:
     FLTracker() = default;

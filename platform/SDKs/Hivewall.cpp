@@ -6,6 +6,8 @@
 #include "SDKs/LaunchOptionKeys.h"
 #include "SDKs/Recorder.h"
 
+using platform::HivewallRecord;
+
 namespace {
 
 platform::detail::Recorder<HivewallRecord>& recorder() {
@@ -26,7 +28,7 @@ HWSettings& HWSettings::shared() {
     return settings;
 }
 
-std::string HWSettings::appID() const { return platform::Settings::shared().value(hivewallAppIDSetting); }
+std::string HWSettings::appID() const { return platform::Settings::shared().value(platform::hivewallAppIDSetting); }
 
 bool HWSettings::isAutoLogAppEventsEnabled() const { return recorder().snapshot().autoLogAppEventsEnabled; }
 

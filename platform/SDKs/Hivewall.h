@@ -11,10 +11,12 @@
 
 // Hivewall, the social network's app-events SDK, as a stand-in: it keeps what it was told and sends nothing.
 //
+namespace platform {
+
 // The app's Hivewall id comes from the setting "hivewall-app-id" (where the platform would read the app's info
 // file). The SDK handles the URLs of its own scheme, "hw" followed by that id (the way the network's app hands the
 // user back to this app); every other URL is left to the app.
-inline constexpr platform::Setting hivewallAppIDSetting{"hivewall-app-id", "248163264128256"};
+inline constexpr Setting hivewallAppIDSetting{"hivewall-app-id", "248163264128256"};
 
 struct HivewallOpenedURL {
     URL url;
@@ -33,6 +35,8 @@ struct HivewallRecord {
     std::vector<HivewallOpenedURL> openedURLs;
     int activations = 0;  // app activations told to the event logger
 };
+
+}  // namespace platform
 
 // The SDK's switches.
 class HWSettings {
@@ -75,7 +79,7 @@ public:
     static HWAppEvents& shared();
     void activateApp();
 
-    static HivewallRecord recorded();
+    static platform::HivewallRecord recorded();
 
 private:
     HWAppEvents() = default;

@@ -6,6 +6,8 @@
 #include "SDKs/LaunchOptionKeys.h"
 #include "SDKs/Recorder.h"
 
+using platform::PingwellRecord;
+
 namespace {
 
 platform::detail::Recorder<PingwellRecord>& recorder() {

@@ -10,12 +10,16 @@
 // Pingwell, the push-notification SDK, as a stand-in: it keeps what it was told, registers for nothing and sends
 // nothing. Its one user-facing act is the permission prompt.
 
+namespace platform {
+
 struct PingwellRecord {
     int initializations = 0;
     std::optional<std::vector<std::string>> launchOptionKeys;  // of the last initialisation; none without options
     std::optional<std::string> appId;
     int permissionPrompts = 0;
 };
+
+}  // namespace platform
 
 class Pingwell {
 public:
@@ -26,5 +30,5 @@ public:
     // `accepted` runs on a global queue with true when the user allowed them.
     static void promptForPushNotifications(std::function<void(bool accepted)> accepted);
 
-    static PingwellRecord recorded();
+    static platform::PingwellRecord recorded();
 };

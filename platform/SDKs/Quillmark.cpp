@@ -6,6 +6,8 @@
 #include "Dispatch/DispatchQueue.h"
 #include "SDKs/Recorder.h"
 
+using platform::QuillmarkRecord;
+
 namespace {
 platform::detail::Recorder<QuillmarkRecord>& recorder() {
     static platform::detail::Recorder<QuillmarkRecord> shared;

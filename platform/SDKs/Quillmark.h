@@ -44,6 +44,8 @@ private:
     std::weak_ptr<QuillmarkDelegate> delegate_;
 };
 
+namespace platform {
+
 struct QuillmarkRecord {
     int starts = 0;
     std::optional<std::string> appToken;     // of the last start
@@ -51,11 +53,13 @@ struct QuillmarkRecord {
     bool delegateSet = false;                // the last start's configuration had a delegate
 };
 
+}  // namespace platform
+
 class Quillmark {
 public:
     // Starts tracking with the configuration: the session is recorded here instead of being sent, and the
     // configuration's delegate, held weakly, hears on the main queue that the session tracking succeeded.
     static void appDidLaunch(const std::shared_ptr<QMConfig>& config);
 
-    static QuillmarkRecord recorded();
+    static platform::QuillmarkRecord recorded();
 };

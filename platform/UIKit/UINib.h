@@ -36,6 +36,8 @@ class UINib final : public NSObject {
 private:
     template <class T>
     static Builder topLevel(std::function<void(T&, platform::InterfaceBuilder&)> body) {
+        static_assert(platform::DeclaresOwnRuntimeName<T>,
+                      "a nib's object must state its own run-time name with NS_RUNTIME_NAME");
         return [body = std::move(body)](platform::InterfaceBuilder& builder) {
             auto object = builder.make<T>();
             if (body) body(*object, builder);

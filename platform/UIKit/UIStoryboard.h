@@ -42,6 +42,8 @@ class UIStoryboard final : public NSObject {
     static void registerScene(const std::string& storyboard, const std::string& identifier,
                               std::function<std::shared_ptr<UIView>(T&, platform::InterfaceBuilder&)> loader = nullptr,
                               bool isInitial = false) {
+        static_assert(platform::DeclaresOwnRuntimeName<T>,
+                      "a storyboard's controller must state its own run-time name with NS_RUNTIME_NAME");
         registerScene(
             storyboard, identifier,
             [loader](const std::shared_ptr<UIStoryboard>& owner) -> std::shared_ptr<UIViewController> {

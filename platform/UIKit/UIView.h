@@ -195,7 +195,7 @@ class UIView : public UIResponder {
     static void transition(const std::shared_ptr<UIView>& view, double duration, UIViewAnimationOptions options,
                            const std::function<void()>& animations, UIViewAnimationCompletion completion = nullptr);
     // The running animation of a property of this view, if any.
-    std::optional<UIViewPropertyAnimation> animationForProperty(const std::string& property) const;
+    std::optional<platform::ViewPropertyAnimation> animationForProperty(const std::string& property) const;
     std::vector<std::string> animatingProperties() const;
 
     std::shared_ptr<UIResponder> nextResponder() const override;

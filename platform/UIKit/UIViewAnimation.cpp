@@ -5,6 +5,8 @@
 #include "UIKit/MainThread.h"
 #include "UIKit/UIView.h"
 
+using platform::ViewPropertyAnimation;
+
 namespace {
 
 struct AnimationGroup {
@@ -16,7 +18,7 @@ struct AnimationGroup {
 // How the property changes made inside an animation block are to be animated. A null entry on the stack turns
 // recording off (the changes inside a transition block, for instance).
 struct AnimationContext {
-    UIViewPropertyAnimation pattern;
+    ViewPropertyAnimation pattern;
     std::shared_ptr<AnimationGroup> group;
 };
 
@@ -36,7 +38,7 @@ UIViewAnimationCurve curveOf(UIViewAnimationOptions options) {
 
 void scheduleEnd(const std::shared_ptr<AnimationGroup>& group, double end);
 
-void runAnimations(UIViewPropertyAnimation pattern, const std::function<void()>& animations,
+void runAnimations(ViewPropertyAnimation pattern, const std::function<void()>& animations,
                    UIViewAnimationCompletion completion) {
     platform::detail::requireMainThread("UIView::animate");
     pattern.beginTime = CACurrentMediaTime();
@@ -52,7 +54,7 @@ void runAnimations(UIViewPropertyAnimation pattern, const std::function<void()>&
 }  // namespace
 
 struct UIView::RunningAnimation {
-    UIViewPropertyAnimation record;
+    ViewPropertyAnimation record;
     std::shared_ptr<AnimationGroup> group;
 };
 
@@ -105,7 +107,7 @@ void UIView::animate(double duration, const std::function<void()>& animations, U
 
 void UIView::animate(double duration, double delay, UIViewAnimationOptions options,
                      const std::function<void()>& animations, UIViewAnimationCompletion completion) {
-    UIViewPropertyAnimation pattern;
+    ViewPropertyAnimation pattern;
     pattern.duration = duration;
     pattern.delay = delay;
     pattern.options = options;
@@ -116,7 +118,7 @@ void UIView::animate(double duration, double delay, UIViewAnimationOptions optio
 void UIView::animate(double duration, double delay, CGFloat springDamping, CGFloat initialSpringVelocity,
                      UIViewAnimationOptions options, const std::function<void()>& animations,
                      UIViewAnimationCompletion completion) {
-    UIViewPropertyAnimation pattern;
+    ViewPropertyAnimation pattern;
     pattern.duration = duration;
     pattern.delay = delay;
     pattern.options = options;
@@ -129,7 +131,7 @@ void UIView::animate(double duration, double delay, CGFloat springDamping, CGFlo
 void UIView::transition(const std::shared_ptr<UIView>& view, double duration, UIViewAnimationOptions options,
                         const std::function<void()>& animations, UIViewAnimationCompletion completion) {
     platform::detail::requireMainThread("UIView::transition");
-    UIViewPropertyAnimation pattern;
+    ViewPropertyAnimation pattern;
     pattern.duration = duration;
     pattern.options = options;
     pattern.curve = curveOf(options);
@@ -157,7 +159,7 @@ void UIView::transition(const std::shared_ptr<UIView>& view, double duration, UI
     scheduleEnd(group, pattern.beginTime + duration);
 }
 
-std::optional<UIViewPropertyAnimation> UIView::animationForProperty(const std::string& property) const {
+std::optional<ViewPropertyAnimation> UIView::animationForProperty(const std::string& property) const {
     const auto found = animations_.find(property);
     if (found == animations_.end()) return std::nullopt;
     return found->second->record;

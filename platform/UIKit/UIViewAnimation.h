@@ -33,9 +33,11 @@ struct UIViewAnimationOptions {
 
 enum class UIViewAnimationCurve { easeInOut, easeIn, easeOut, linear };
 
+namespace platform {
+
 // What one view animation does to one property of one view: the model already holds `to`; this record says how
 // the change is shown. It lives on the view until the animation ends or a later one of the same property replaces it.
-struct UIViewPropertyAnimation {
+struct ViewPropertyAnimation {
     std::string property;  // "frame", "bounds", "center", "alpha", "transform", "backgroundColor", or "transition"
     std::optional<CAValue> from;
     std::optional<CAValue> to;
@@ -47,5 +49,7 @@ struct UIViewPropertyAnimation {
     UIViewAnimationOptions options;
     double beginTime = 0;  // on the current clock, when the animation was made
 };
+
+}  // namespace platform
 
 using UIViewAnimationCompletion = std::function<void(bool finished)>;

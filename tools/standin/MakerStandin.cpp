@@ -47,6 +47,7 @@ struct MakerStandin::Impl {
     Services services;
 
     httplib::Server server;
+    socket_t listeningSocket = INVALID_SOCKET;
     std::thread listener;
     std::atomic<bool> listenerEnded = false;
     std::mutex lifecycle;
@@ -66,14 +67,19 @@ void MakerStandin::start() {
     installRoutes(impl.server, impl.services);
     impl.server.new_task_queue = [] { return new httplib::ThreadPool(requestThreads); };
     // cpp-httplib shares ports by default (SO_REUSEPORT); a port another server holds must be refused instead.
-    impl.server.set_socket_options([](socket_t socket) {
+    impl.server.set_socket_options([&impl](socket_t socket) {
         int on = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+        impl.listeningSocket = socket;
     });
     const int requested = impl.options.port;
     const int bound = requested == 0 ? impl.server.bind_to_any_port("127.0.0.1")
                                      : (impl.server.bind_to_port("127.0.0.1", requested) ? requested : -1);
     if (bound <= 0) throw std::runtime_error("cannot listen on 127.0.0.1:" + std::to_string(requested));
+    // cpp-httplib listens with a backlog of five, so a burst of connections (a screen of images loading at once)
+    // overflows it, and each refused connection waits a second for TCP to try again. Listening again on the bound
+    // socket raises the backlog to the system's maximum, as a real server has.
+    ::listen(impl.listeningSocket, SOMAXCONN);
     impl.port = bound;
     impl.started = true;
     impl.listener = std::thread([&impl] {

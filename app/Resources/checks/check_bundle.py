@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Checks the built resource bundle: every image the screens name decodes as a PNG at three times its point size,
 every video is a short portrait H.264 MP4 under its exact name, every font file of the manifest carries the PostScript
-name the manifest gives, and the vector animation is there.
+name the manifest gives and every font name the screens use has a file, and the vector animation is there.
 
 Usage: check_bundle.py BUNDLE_FOLDER SCRIPTS_FOLDER
 """
@@ -76,22 +76,19 @@ class VideosTest(unittest.TestCase):
 
 class FontsTest(unittest.TestCase):
     def test_manifest_names_match_the_files_and_cover_every_font_name(self):
-        provided, fallbacks = set(), set()
+        provided = []
         with open(os.path.join(BUNDLE, 'Fonts', 'fonts.txt'), encoding='utf-8') as manifest:
             for line in manifest:
                 fields = line.split()
-                if line.startswith('# fallback'):
-                    fallbacks.add(fields[-1])
-                elif fields and not line.startswith('#'):
-                    file, name = fields
+                if fields and not line.startswith('#'):
+                    file, name, *also_named = fields
                     with self.subTest(file):
                         found = subprocess.run(['fc-scan', '--format', '%{postscriptname}',
                                                 os.path.join(BUNDLE, 'Fonts', file)],
                                                check=True, capture_output=True, text=True).stdout
                         self.assertEqual(found, name)
-                    provided.add(name)
-        self.assertEqual(provided | fallbacks, set(FONTS))
-        self.assertFalse(provided & fallbacks)
+                    provided += [name, *also_named]
+        self.assertEqual(sorted(provided), sorted(FONTS))
 
 
 class AnimationTest(unittest.TestCase):

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Fetches the app's fonts from the npm registry: the fontsource packages, pinned by version and by the checksum of the
 # packed archive. Copies the Latin files of the weights the screens use, untouched, with each package's licence into
-# Fonts/, and writes Fonts/fonts.txt with each file's PostScript name as fc-scan reads it. Run by hand when a version
+# Fonts/, and writes Fonts/fonts.txt with each file's PostScript name as fc-scan reads it (and the other names the
+# screens use for it). Run by hand when a version
 # changes; the fetched files are committed, so a build needs no network.
 set -euo pipefail
 fonts=$(cd "$(dirname "$0")/../Fonts" && pwd)
@@ -14,9 +15,9 @@ packages=(
   "@fontsource/roboto-mono 5.3.0 9825f59e72dab7ef3f96e6af79407d97844ba50927ae57f2c9c60199daa9ef62 LICENSE-RobotoMono.txt 400 500"
   "@fontsource/syncopate 5.3.0 2a8380af9d57c5f517b6866bd8fc2856b661936b23b727d7d2f36fa9e60772f1 LICENSE-Syncopate.txt 700"
 )
-# The font names the screens ask for; a name that no file carries falls back to the platform's default font.
-wanted=(GolosText-Regular GolosText-Medium GolosText-DemiBold GolosText-SemiBold GolosText-Bold
-        RobotoMono-Regular RobotoMono-Medium Syncopate-Bold)
+# The names the screens use for a file that carries another PostScript name: the titles' "GolosText-DemiBold" is the
+# package's 600 weight, "GolosText-SemiBold".
+declare -A also_named=([GolosText-SemiBold]=GolosText-DemiBold)
 
 rm -f "$fonts"/*.woff "$fonts"/LICENSE-*.txt
 for entry in "${packages[@]}"; do
@@ -33,17 +34,12 @@ for entry in "${packages[@]}"; do
 done
 
 {
-  echo "# Font files of the bundle and the PostScript name each carries (read with fc-scan by scripts/fetch_fonts.sh)."
-  echo "# file	PostScript name"
-  provided=()
+  echo "# Font files of the bundle, the PostScript name each carries (read with fc-scan by scripts/fetch_fonts.sh), and the"
+  echo "# further names the screens use for it."
+  echo "# file	PostScript name	[also named ...]"
   for file in "$fonts"/*.woff; do
     name=$(fc-scan --format '%{postscriptname}' "$file")
-    provided+=("$name")
-    echo "$(basename "$file")	$name"
-  done
-  echo "# Names the screens use that no file carries; they fall back to the platform's default font:"
-  for name in "${wanted[@]}"; do
-    [[ " ${provided[*]} " == *" $name "* ]] || echo "# fallback	$name"
+    echo "$(basename "$file")	$name${also_named[$name]:+	${also_named[$name]}}"
   done
 } >"$fonts/fonts.txt"
 cat "$fonts/fonts.txt"

@@ -49,25 +49,23 @@ TEST(RImages, everyImageTheScreensNameLoadsUnderItsAssetName) {
     EXPECT_EQ(R::image::tabBarSelected()->size(), (CGSize{80, 60}));
 }
 
-TEST(RFonts, theBundleFontsAreAvailableByNameAndTheOneWithoutAFileIsNone) {
+TEST(RFonts, everyBundleFontIsAvailableByTheNameTheScreensUse) {
     using Accessor = std::optional<UIFont> (*)(CGFloat);
-    const std::pair<Accessor, std::optional<std::string>> fonts[] = {
+    const std::pair<Accessor, std::string> fonts[] = {
         {R::font::golosTextRegular, "GolosText-Regular"},   {R::font::golosTextMedium, "GolosText-Medium"},
-        {R::font::golosTextDemiBold, std::nullopt},          {R::font::golosTextSemiBold, "GolosText-SemiBold"},
+        {R::font::golosTextDemiBold, "GolosText-DemiBold"}, {R::font::golosTextSemiBold, "GolosText-SemiBold"},
         {R::font::golosTextBold, "GolosText-Bold"},         {R::font::robotoMonoRegular, "RobotoMono-Regular"},
         {R::font::robotoMonoMedium, "RobotoMono-Medium"},   {R::font::syncopateBold, "Syncopate-Bold"},
     };
     for (const auto& [accessor, name] : fonts) {
         const auto font = accessor(16);
-        EXPECT_EQ(font.has_value(), name.has_value()) << name.value_or("GolosText-DemiBold");
-        if (font && name) {
-            EXPECT_EQ(font->fontName(), *name);
-            EXPECT_EQ(font->pointSize(), 16);
-        }
+        ASSERT_TRUE(font) << name;
+        EXPECT_EQ(font->fontName(), name);
+        EXPECT_EQ(font->pointSize(), 16);
     }
     const auto label = UILabel::make();
     label->setFont(R::font::golosTextDemiBold(16));
-    EXPECT_EQ(label->font(), UIFont::systemFont(17));
+    EXPECT_EQ(label->font(), R::font::golosTextDemiBold(16));
 }
 
 TEST(RStoryboards, theLaunchScreensInitialControllerShowsTheLaunchImageOverTheScreen) {

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "AVFoundation/AVPlayer.h"
-#include "Dispatch/ManualClock.h"
 #include "Dispatch/Thread.h"
 #include "Foundation/NotificationCenter.h"
+#include "TestSupport/ManualClockScope.h"
 
 namespace {
 
@@ -15,7 +15,7 @@ URL media(const std::string& name) { return URL::fileURL(std::string(ORVELLE_TES
 // A player of the two-second clip on a stopped clock, with the end notifications of its item counted.
 class PlayerTest : public ::testing::Test {
 protected:
-    std::shared_ptr<platform::ManualClock> clock = platform::ManualClock::install();
+    test_support::ManualClockScope clock;
     std::shared_ptr<AVPlayer> player = std::make_shared<AVPlayer>(media("twoSeconds.mp4"));
     int ends = 0;
     bool endedOnMainThread = false;
@@ -116,7 +116,7 @@ TEST_F(PlayerTest, aPlayerLetGoOfWhilePlayingPostsNothing) {
 }
 
 TEST(AVPlayer, aFailedItemNeverMovesNorEnds) {
-    const auto clock = platform::ManualClock::install();
+    const test_support::ManualClockScope clock;
     const auto player = std::make_shared<AVPlayer>(media("noSuchVideo.mp4"));
     int ends = 0;
     const auto observer = NotificationCenter::defaultCenter().addObserver(

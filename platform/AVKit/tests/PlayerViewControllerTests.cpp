@@ -4,7 +4,7 @@
 
 #include "AVKit/AVPlayerViewController.h"
 #include "Automation/AutomationDriver.h"
-#include "Dispatch/ManualClock.h"
+#include "TestSupport/ManualClockScope.h"
 
 namespace {
 
@@ -12,7 +12,7 @@ URL media(const std::string& name) { return URL::fileURL(std::string(ORVELLE_TES
 
 class PlayerViewControllerTest : public ::testing::Test {
 protected:
-    std::shared_ptr<platform::ManualClock> clock = platform::ManualClock::install();
+    test_support::ManualClockScope clock;
     std::shared_ptr<UIWindow> window = std::make_shared<UIWindow>();
     std::shared_ptr<UIViewController> screen = std::make_shared<UIViewController>();
     std::shared_ptr<AVPlayerViewController> playerController = std::make_shared<AVPlayerViewController>();

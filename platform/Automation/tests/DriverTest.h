@@ -7,8 +7,8 @@
 #include <string>
 
 #include "Automation/AutomationDriver.h"
-#include "Dispatch/ManualClock.h"
 #include "TestSupport/FailureOf.h"
+#include "TestSupport/ManualClockScope.h"
 
 // A driver over a key window, on the manual clock.
 class DriverTest : public ::testing::Test {
@@ -22,7 +22,7 @@ protected:
         return test_support::failureOf<platform::AutomationError>(command);
     }
 
-    std::shared_ptr<platform::ManualClock> clock = platform::ManualClock::install();
+    test_support::ManualClockScope clock;
     std::shared_ptr<UIWindow> window = std::make_shared<UIWindow>();
     platform::AutomationDriver driver;
 };

@@ -7,8 +7,8 @@
 
 #include "Automation/AutomationScript.h"
 #include "Automation/UIApplicationMain.h"
-#include "Dispatch/ManualClock.h"
 #include "ImageIO/ImageCodec.h"
+#include "TestSupport/ManualClockScope.h"
 #include "TestSupport/ScratchFolder.h"
 
 namespace {
@@ -48,7 +48,7 @@ std::filesystem::path writeScript(const std::filesystem::path& path, const std::
 }  // namespace
 
 TEST(ScriptTests, runsCommandsLineByLineAndStopsAtTheFirstFailure) {
-    platform::ManualClock::install();
+    const test_support::ManualClockScope clock;
     CountdownDelegate delegate;
     delegate.didFinishLaunchingWithOptions(UIApplication::shared(), std::nullopt);
     platform::AutomationDriver driver;
@@ -73,7 +73,7 @@ TEST(ScriptTests, runsCommandsLineByLineAndStopsAtTheFirstFailure) {
 }
 
 TEST(ScriptTests, refusesNumbersThatAreNotFiniteAndIntervalsTheClocksCannotCount) {
-    platform::ManualClock::install();
+    const test_support::ManualClockScope clock;
     CountdownDelegate delegate;
     delegate.didFinishLaunchingWithOptions(UIApplication::shared(), std::nullopt);
     platform::AutomationDriver driver;
@@ -100,7 +100,7 @@ TEST(ScriptTests, refusesNumbersThatAreNotFiniteAndIntervalsTheClocksCannotCount
 }
 
 TEST(ScriptTests, argumentsAreCheckedAgainstEachCommandsUsageAndAProgramMayAddCommands) {
-    platform::ManualClock::install();
+    const test_support::ManualClockScope clock;
     CountdownDelegate delegate;
     delegate.didFinishLaunchingWithOptions(UIApplication::shared(), std::nullopt);
     platform::AutomationDriver driver;
@@ -150,7 +150,7 @@ TEST(ScriptDeathTest, theAppRunsTheScriptAfterLaunchAndExitsWithItsStatus) {
 }
 
 TEST(ScriptTests, screenshotsWriteTheKeyWindowOrOneViewAsPNGAtTheScreensScale) {
-    platform::ManualClock::install();
+    const test_support::ManualClockScope clock;
     CountdownDelegate delegate;
     delegate.didFinishLaunchingWithOptions(UIApplication::shared(), std::nullopt);
     platform::AutomationDriver driver;

@@ -5,7 +5,7 @@
 
 #include "Automation/AutomationDriver.h"
 #include "BottomSheet/BottomSheetController.h"
-#include "Dispatch/ManualClock.h"
+#include "TestSupport/ManualClockScope.h"
 
 namespace {
 
@@ -48,7 +48,7 @@ class SheetController : public UIViewController, public BottomSheetPresentable {
 
 class BottomSheetTest : public ::testing::Test {
 protected:
-    std::shared_ptr<platform::ManualClock> clock = platform::ManualClock::install();
+    test_support::ManualClockScope clock;
     std::shared_ptr<UIWindow> window = std::make_shared<UIWindow>();
     std::shared_ptr<UIViewController> screen = std::make_shared<UIViewController>();
     std::shared_ptr<SheetController> sheet = std::make_shared<SheetController>();

@@ -5,8 +5,8 @@
 
 #include "Dispatch/DispatchGroup.h"
 #include "Dispatch/MainRunLoop.h"
-#include "Dispatch/ManualClock.h"
 #include "Dispatch/Thread.h"
+#include "TestSupport/ManualClockScope.h"
 
 TEST(DispatchGroup, notifiesOnTheMainQueueOnceAllParallelWorkHasLeft) {
     DispatchGroup group;
@@ -38,7 +38,7 @@ TEST(DispatchGroup, notifyOnAnIdleGroupRunsAtOnce) {
 }
 
 TEST(DispatchGroup, waitWithADeadlineGivesUpWhenTheClockPassesIt) {
-    auto clock = platform::ManualClock::install();
+    const test_support::ManualClockScope clock;
     DispatchGroup group;
     group.enter();
     std::atomic<int> result = -1;
@@ -51,11 +51,28 @@ TEST(DispatchGroup, waitWithADeadlineGivesUpWhenTheClockPassesIt) {
 }
 
 TEST(DispatchGroup, waitReturnsWhenTheLastWorkLeaves) {
+    const test_support::ManualClockScope clock;
     DispatchGroup group;
     group.enter();
-    std::thread waiter([group]() mutable { group.wait(); });
+    group.enter();
+    std::atomic<bool> plainWaitReturned = false;
+    std::atomic<int> deadlineWaitResult = -1;
+    std::thread plainWaiter([&] {
+        group.wait();
+        plainWaitReturned = true;
+    });
+    std::thread deadlineWaiter([&] { deadlineWaitResult = group.wait(DispatchTime::now() + 60.0) ? 1 : 0; });
+    // The deadline's timer shows that the second waiter is waiting.
+    ASSERT_TRUE(clock->waitForPendingTimers(1, std::chrono::seconds(10)));
     group.leave();
-    waiter.join();
+    EXPECT_FALSE(plainWaitReturned) << "one piece of work is still in flight";
+    EXPECT_EQ(deadlineWaitResult, -1);
+    group.leave();
+    plainWaiter.join();
+    deadlineWaiter.join();
+    EXPECT_TRUE(plainWaitReturned);
+    EXPECT_EQ(deadlineWaitResult, 1) << "the work left before the deadline";
+    EXPECT_EQ(clock->pendingTimerCount(), 0u) << "the deadline's timer is cancelled";
 }
 
 TEST(DispatchGroupDeathTest, unbalancedLeaveStopsTheProgram) {

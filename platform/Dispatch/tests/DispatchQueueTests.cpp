@@ -8,8 +8,8 @@
 #include "Dispatch/BackgroundActivity.h"
 #include "Dispatch/DispatchQueue.h"
 #include "Dispatch/MainRunLoop.h"
-#include "Dispatch/ManualClock.h"
 #include "Dispatch/Thread.h"
+#include "TestSupport/ManualClockScope.h"
 
 TEST(MainQueue, runsWorkInSubmissionOrderOnTheMainThread) {
     std::vector<int> order;
@@ -29,9 +29,27 @@ TEST(MainQueue, runsWorkInSubmissionOrderOnTheMainThread) {
 }
 
 TEST(MainQueue, runReturnsWhenStoppedFromAnotherThread) {
-    std::thread stopper([] { DispatchQueue::main().async([] { platform::MainRunLoop::stop(); }); });
+    // The loop has run the first work, and waits for more, when another thread stops it.
+    std::atomic<bool> running = false;
+    std::atomic<bool> stoppedOffMain = false;
+    DispatchQueue::main().async([&] {
+        running = true;
+        running.notify_one();
+    });
+    std::thread stopper([&] {
+        running.wait(false);
+        stoppedOffMain = !platform::Thread::isMainThread();
+        platform::MainRunLoop::stop();
+    });
     platform::MainRunLoop::run();
     stopper.join();
+    EXPECT_TRUE(running);
+    EXPECT_TRUE(stoppedOffMain);
+    // The stop request was used up by the run it ended: the next work runs as usual.
+    bool ranAfterwards = false;
+    DispatchQueue::main().async([&] { ranAfterwards = true; });
+    EXPECT_EQ(platform::MainRunLoop::drain(), 1u);
+    EXPECT_TRUE(ranAfterwards);
 }
 
 TEST(GlobalQueues, runWorkOffTheMainThreadAndInParallel) {
@@ -53,7 +71,7 @@ TEST(GlobalQueues, runWorkOffTheMainThreadAndInParallel) {
 }
 
 TEST(GlobalQueues, delayedWorkWaitsForTheClock) {
-    auto clock = platform::ManualClock::install();
+    const test_support::ManualClockScope clock;
     std::atomic<bool> ran = false;
     DispatchQueue::global(QualityOfService::background).asyncAfter(DispatchTime::now() + 1.0, [&] { ran = true; });
     EXPECT_FALSE(platform::MainRunLoop::runUntil([&] { return ran.load(); }, std::chrono::milliseconds(20)));
@@ -86,7 +104,7 @@ TEST(SerialQueue, runsOneItemAtATimeInOrder) {
 }
 
 TEST(SerialQueue, delayedWorkRunsEvenWhenTheQueueWasReleased) {
-    auto clock = platform::ManualClock::install();
+    const test_support::ManualClockScope clock;
     std::atomic<bool> ran = false;
     DispatchQueue::makeSerial("test.released")->asyncAfter(DispatchTime::now() + 1.0, [&] { ran = true; });
     clock->advance(1.0);

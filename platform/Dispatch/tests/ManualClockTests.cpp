@@ -4,10 +4,10 @@
 #include <vector>
 
 #include "Dispatch/DispatchQueue.h"
-#include "Dispatch/ManualClock.h"
+#include "TestSupport/ManualClockScope.h"
 
 TEST(ManualClock, firesDueWorkInDeadlineOrderAndSchedulingOrderForTies) {
-    auto clock = platform::ManualClock::install();
+    const test_support::ManualClockScope clock;
     std::vector<std::string> fired;
     auto& main = DispatchQueue::main();
     main.asyncAfter(DispatchTime::now() + 2.0, [&] { fired.push_back("two"); });
@@ -26,7 +26,7 @@ TEST(ManualClock, firesDueWorkInDeadlineOrderAndSchedulingOrderForTies) {
 }
 
 TEST(ManualClock, workScheduledByFiredWorkRunsInTheSameAdvanceWhenItFallsDue) {
-    auto clock = platform::ManualClock::install();
+    const test_support::ManualClockScope clock;
     std::vector<double> firedAt;
     auto& main = DispatchQueue::main();
     main.asyncAfter(DispatchTime::now() + 1.0, [&] {
@@ -38,7 +38,7 @@ TEST(ManualClock, workScheduledByFiredWorkRunsInTheSameAdvanceWhenItFallsDue) {
 }
 
 TEST(ManualClock, cancelledTimerNeverFires) {
-    auto clock = platform::ManualClock::install();
+    const test_support::ManualClockScope clock;
     bool fired = false;
     const auto timer = clock->schedule(DispatchTime::now() + 1.0, [&] { fired = true; });
     clock->cancel(timer);
@@ -49,7 +49,7 @@ TEST(ManualClock, cancelledTimerNeverFires) {
 }
 
 TEST(ManualClock, datesMoveWithTheClock) {
-    auto clock = platform::ManualClock::install();
+    const test_support::ManualClockScope clock;
     const auto start = clock->date();
     clock->advance(90.0);
     EXPECT_EQ(clock->date() - start, std::chrono::seconds(90));

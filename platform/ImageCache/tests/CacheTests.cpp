@@ -6,12 +6,12 @@
 #include <string>
 
 #include "Dispatch/MainRunLoop.h"
-#include "Dispatch/ManualClock.h"
 #include "Dispatch/Thread.h"
 #include "ImageCache/ImageProcessing.h"
 #include "ImageCache/RemoteImageCache.h"
 #include "ImageIO/ImageCodec.h"
-#include "TemporaryFolder.h"
+#include "TestSupport/ManualClockScope.h"
+#include "TestSupport/ScratchFolder.h"
 
 namespace {
 
@@ -35,8 +35,6 @@ void overwrite(const std::filesystem::path& path, const std::string& contents) {
 
 class CacheTests : public testing::Test {
 protected:
-    void TearDown() override { platform::Clock::setCurrent(previousClock); }
-
     std::optional<CachedImage> retrieve(RemoteImageCache& cache, const std::string& key,
                                         const std::string& identifier = {}) {
         bool done = false;
@@ -59,9 +57,8 @@ protected:
         ASSERT_TRUE(platform::MainRunLoop::runUntil([&] { return stored; }));
     }
 
-    std::shared_ptr<platform::Clock> previousClock = platform::Clock::current();
-    std::shared_ptr<platform::ManualClock> clock = platform::ManualClock::install();
-    TemporaryFolder folder;
+    test_support::ManualClockScope clock;
+    test_support::ScratchFolder folder;
 };
 
 TEST_F(CacheTests, theMemoryCacheLetsGoOfTheLeastRecentlyUsedImagesPastItsCost) {
@@ -92,14 +89,14 @@ TEST_F(CacheTests, anEntryIsKeyedByTextAndProcessingAndOutlivesItsCacheObject) {
     const std::string identifier = "downsampling(40x30@2)";
     const auto image = solidImage(80, 60, 90, 2);
     {
-        const auto cache = std::make_shared<RemoteImageCache>(folder.path());
+        const auto cache = std::make_shared<RemoteImageCache>(folder.root());
         storeAndWait(*cache, image, key, identifier);
         EXPECT_TRUE(cache->isCached(key, identifier));
         EXPECT_FALSE(cache->isCached(key));
         EXPECT_FALSE(cache->isCached(key, "downsampling(40x30@3)"));
 
         const auto file = cache->disk().fileFor(key, identifier);
-        EXPECT_EQ(file.parent_path(), folder.path());
+        EXPECT_EQ(file.parent_path(), folder.root());
         EXPECT_TRUE(std::filesystem::exists(file));
         EXPECT_EQ(file.filename().string().size(), 64u);
         EXPECT_EQ(file.filename().string().find("escape"), std::string::npos);
@@ -110,7 +107,7 @@ TEST_F(CacheTests, anEntryIsKeyedByTextAndProcessingAndOutlivesItsCacheObject) {
         EXPECT_EQ(fromMemory->image, image);
         EXPECT_FALSE(retrieve(*cache, key)) << "nothing is kept under the key alone";
     }
-    const auto reopened = std::make_shared<RemoteImageCache>(folder.path());
+    const auto reopened = std::make_shared<RemoteImageCache>(folder.root());
     EXPECT_TRUE(reopened->isCached(key, identifier));
     const auto fromDisk = retrieve(*reopened, key, identifier);
     ASSERT_TRUE(fromDisk);
@@ -124,14 +121,14 @@ TEST_F(CacheTests, anEntryIsKeyedByTextAndProcessingAndOutlivesItsCacheObject) {
     reopened->clearDisk([&] { cleared = true; });
     ASSERT_TRUE(platform::MainRunLoop::runUntil([&] { return cleared; }));
     EXPECT_FALSE(reopened->isCached(key, identifier));
-    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
+    EXPECT_TRUE(std::filesystem::is_empty(folder.root()));
 }
 
 TEST_F(CacheTests, theDiskCacheDeletesTheLeastRecentlyUsedFilesPastItsSize) {
     const auto data = bytes(std::string(1000, 'x'));
     const auto entrySize = platform::detail::encodeDiskEntry(data, 1).size();
     {
-        ImageDiskCache disk(folder.path(), 3 * entrySize);
+        ImageDiskCache disk(folder.root(), 3 * entrySize);
         for (const auto* key : {"a", "b", "c"}) {
             ASSERT_TRUE(disk.write(key, "", data, 1));
             clock->advance(1);
@@ -144,7 +141,7 @@ TEST_F(CacheTests, theDiskCacheDeletesTheLeastRecentlyUsedFilesPastItsSize) {
         EXPECT_EQ(disk.totalSize(), 3 * entrySize);
     }
     // Last used: c, then a, then d. A new object with room for two keeps the last two.
-    ImageDiskCache reopened(folder.path(), 2 * entrySize);
+    ImageDiskCache reopened(folder.root(), 2 * entrySize);
     EXPECT_FALSE(reopened.contains("c", ""));
     EXPECT_TRUE(reopened.contains("a", ""));
     EXPECT_TRUE(reopened.contains("d", ""));
@@ -163,7 +160,7 @@ TEST_F(CacheTests, aDamagedDiskEntryIsDeletedAndReadsAsMissing) {
     };
     for (const auto& [damage, change] : damages) {
         SCOPED_TRACE(damage);
-        const auto cache = std::make_shared<RemoteImageCache>(folder.path());
+        const auto cache = std::make_shared<RemoteImageCache>(folder.root());
         ASSERT_TRUE(cache->disk().write("http://host/picture.png", "", png, 1));
         const auto file = cache->disk().fileFor("http://host/picture.png", "");
         overwrite(file, change(readWhole(file)));

@@ -24,19 +24,18 @@ TEST_F(DataContentsTests, givesTheWholeBodyAndNoneForAnyFailure) {
     ASSERT_TRUE(image);
     EXPECT_EQ(image->bitmap().width, 300);
 
-    EXPECT_FALSE(downloadOffMain(*URL::fromString(server.serverRoot() + "img/missing"))) << "404";
+    EXPECT_FALSE(downloadOffMain(server.url("/img/missing"))) << "404";
     EXPECT_FALSE(downloadOffMain(*URL::fromString("http://127.0.0.1:" + std::to_string(closedLoopbackPort()) + "/a")));
 }
 
 TEST_F(DataContentsTests, givesUpAfterAMinuteWithoutProgressOnTheCurrentClock) {
-    server.injectFault(standin::Endpoint::image, standin::Fault::noAnswer());
+    const SilentListener silent;
     std::atomic<bool> finished = false;
     std::optional<std::vector<std::uint8_t>> data = std::vector<std::uint8_t>{1};
     std::thread waiting([&] {
-        data = dataWithContentsOfURL(imageURL("held", 100, 100));
+        data = dataWithContentsOfURL(silent.url("/img/held_100x100.jpg"));
         finished = true;
     });
-    ASSERT_TRUE(server.waitForRequests(standin::Endpoint::image, 1, std::chrono::seconds(10)));
     ASSERT_TRUE(clock->waitForPendingTimers(1, std::chrono::seconds(10)));
     clock->advance(59.5);
     EXPECT_FALSE(platform::MainRunLoop::runUntil([&] { return finished.load(); }, std::chrono::milliseconds(50)));

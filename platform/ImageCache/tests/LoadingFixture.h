@@ -7,14 +7,14 @@
 #include <string>
 
 #include "Dispatch/MainRunLoop.h"
-#include "Dispatch/ManualClock.h"
 #include "Dispatch/Thread.h"
 #include "ImageCache/RemoteImage.h"
 #include "ImageCache/RemoteImageLoader.h"
-#include "TemporaryFolder.h"
-#include "standin/MakerStandin.h"
+#include "PictureServer.h"
+#include "TestSupport/ManualClockScope.h"
+#include "TestSupport/ScratchFolder.h"
 
-// The maker stand-in on loopback serving generated images, a manual clock, and a cache of the test's own.
+// A loopback server of pictures, a manual clock, and a cache in a folder of the test's own.
 class LoadingFixture : public testing::Test {
 protected:
     struct Outcome {
@@ -24,18 +24,10 @@ protected:
         bool done() const { return result.has_value(); }
     };
 
-    void SetUp() override { server.start(); }
-    void TearDown() override {
-        server.stop();
-        platform::Clock::setCurrent(previousClock);
-    }
-
-    // A generated picture of the stand-in: /img/NAME_WxH.jpg
     URL imageURL(const std::string& name, int width, int height) const {
-        return *URL::fromString(server.serverRoot() + "img/" + name + "_" + std::to_string(width) + "x" +
-                                std::to_string(height) + ".jpg");
+        return server.pictureURL(name, width, height);
     }
-    std::size_t imageRequests() const { return server.requests(standin::Endpoint::image).size(); }
+    std::size_t imageRequests() const { return server.pictureRequests(); }
 
     ImageLoadOptions options() const {
         ImageLoadOptions options;
@@ -95,9 +87,8 @@ protected:
         return UIImageView::make({0, 0, size.width, size.height});
     }
 
-    std::shared_ptr<platform::Clock> previousClock = platform::Clock::current();
-    std::shared_ptr<platform::ManualClock> clock = platform::ManualClock::install();
-    standin::MakerStandin server;
-    TemporaryFolder folder;
-    std::shared_ptr<RemoteImageCache> cache = std::make_shared<RemoteImageCache>(folder.path());
+    test_support::ManualClockScope clock;
+    PictureServer server;
+    test_support::ScratchFolder folder;
+    std::shared_ptr<RemoteImageCache> cache = std::make_shared<RemoteImageCache>(folder.root());
 };

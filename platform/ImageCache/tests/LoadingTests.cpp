@@ -27,6 +27,14 @@ TEST_F(LoadingTests, aDownsampledLoadFitsTheViewAndKeepsTheOriginalUnderTheURL) 
 
     EXPECT_TRUE(cache->isCached(url.absoluteString(), identifier));
     EXPECT_TRUE(cache->isCached(url.absoluteString())) << "the original, under the URL text alone";
+    // The thumbnail is kept on disk in the format of its original.
+    const auto thumbnail = cache->disk().read(url.absoluteString(), identifier);
+    ASSERT_TRUE(thumbnail);
+    const auto stored = platform::ImageCodec::inspect(thumbnail->data);
+    ASSERT_TRUE(stored);
+    EXPECT_EQ(stored->format, platform::ImageFormat::jpeg);
+    EXPECT_EQ(stored->width, 200);
+    EXPECT_EQ(thumbnail->scale, 2);
     bool found = false;
     cache->imageForKey(url.absoluteString(), "", [&](std::optional<CachedImage> original) {
         ASSERT_TRUE(original);
@@ -58,14 +66,16 @@ TEST_F(LoadingTests, aReusedViewOnlyEverShowsItsLatestImage) {
     const auto other = makeView();
 
     // Another view waits for the earlier image too, so its download goes on after the reused view moves on; it is
-    // held back, so that it arrives after the later image has been shown.
-    server.injectFault(standin::Endpoint::image, standin::Fault::delay(0.2).times(1));
+    // held back until the later image has been shown.
+    server.holdBack("earlier");
     const auto replaced = load(reused, earlier, options());
     const auto waiting = load(other, earlier, options());
     const auto current = load(reused, later, options());
 
     EXPECT_EQ(errorOf(replaced).kind, ImageLoadError::Kind::cancelled);
     EXPECT_EQ(imageOf(current).image->bitmap().width, 200);
+    EXPECT_FALSE(waiting->done());
+    server.letGo();
     EXPECT_EQ(imageOf(waiting).image->bitmap().width, 300);
     EXPECT_EQ(reused->image()->bitmap().width, 200);
     EXPECT_EQ(other->image()->bitmap().width, 300);
@@ -118,8 +128,8 @@ TEST_F(LoadingTests, failuresReachTheCompletionAndLeaveThePlaceholder) {
         ImageLoadError::Kind kind;
         int statusCode;
     } cases[] = {
-        {"not found", URL::fromString(server.serverRoot() + "img/nothing-here"), ImageLoadError::Kind::badStatus, 404},
-        {"not an image", URL::fromString(server.serverRoot() + "step/site"), ImageLoadError::Kind::undecodable, 0},
+        {"not found", server.url("/img/nothing-here"), ImageLoadError::Kind::badStatus, 404},
+        {"not an image", server.url("/page"), ImageLoadError::Kind::undecodable, 0},
         {"refused connection", URL::fromString(refused), ImageLoadError::Kind::transport, 0},
         {"no URL", std::nullopt, ImageLoadError::Kind::noURL, 0},
     };
@@ -144,7 +154,7 @@ TEST_F(LoadingTests, theSharedManagerFindsImagesInMemoryThenOnDiskAcrossCacheObj
     EXPECT_EQ(imageOf(retrieve(url, options())).origin, ImageOrigin::memory);
 
     auto reopened = options();
-    reopened.cache = std::make_shared<RemoteImageCache>(folder.path());
+    reopened.cache = std::make_shared<RemoteImageCache>(folder.root());
     const auto fromDisk = imageOf(retrieve(url, reopened));
     EXPECT_EQ(fromDisk.origin, ImageOrigin::disk);
     EXPECT_EQ(fromDisk.image->bitmap().width, 240);

@@ -2,6 +2,9 @@
 
 #include <png.h>
 
+#include <algorithm>
+#include <iterator>
+
 #include "ImageIO/ImageCodec.h"
 #include "TestImages.h"
 
@@ -46,7 +49,8 @@ std::vector<std::uint8_t> writePNG(int width, int height, const StoredPNG& store
 
 std::vector<std::uint8_t> repeated(std::initializer_list<std::uint8_t> sample, int count) {
     std::vector<std::uint8_t> samples;
-    for (int i = 0; i < count; ++i) samples.insert(samples.end(), sample);
+    samples.reserve(sample.size() * std::size_t(count));
+    for (int i = 0; i < count; ++i) std::copy(sample.begin(), sample.end(), std::back_inserter(samples));
     return samples;
 }
 

@@ -2,18 +2,13 @@
 #include <atomic>
 #include <filesystem>
 
-#include "Dispatch/ManualClock.h"
 #include "LoopbackServer.h"
 #include "Network/NetworkSettings.h"
 #include "SelfSignedCertificate.h"
+#include "TestSupport/ManualClockScope.h"
 #include "WireTest.h"
 
-class TransportErrorTests : public WireTest {
-protected:
-    void TearDown() override { platform::Clock::setCurrent(previousClock); }
-
-    std::shared_ptr<platform::Clock> previousClock = platform::Clock::current();
-};
+using TransportErrorTests = WireTest;
 
 TEST_F(TransportErrorTests, aRefusedConnectionCannotConnect) {
     const auto port = std::to_string(closedLoopbackPort());
@@ -22,7 +17,7 @@ TEST_F(TransportErrorTests, aRefusedConnectionCannotConnect) {
 }
 
 TEST_F(TransportErrorTests, aServerThatNeverAnswersTimesOutAfterTheIntervalOnTheClock) {
-    const auto clock = platform::ManualClock::install();
+    const test_support::ManualClockScope clock;
     SilentListener silent;
     const auto outcome = start(TestTarget(silent.url("/"), "step/gender_json"));
     ASSERT_TRUE(clock->waitForPendingTimers(1, std::chrono::seconds(10)));
@@ -99,9 +94,9 @@ TEST_F(TransportErrorTests, anUntrustedCertificateIsRefusedUntilTheCAFileSetting
 
     const auto caFile = std::filesystem::path(testing::TempDir()) / "orvelle-test-ca.pem";
     certificate.writePEM(caFile);
-    platform::Settings::shared().override(caFileSetting.name, caFile.string());
+    platform::Settings::shared().override(platform::caFileSetting.name, caFile.string());
     const auto result = send(target);
-    platform::Settings::shared().removeOverride(caFileSetting.name);
+    platform::Settings::shared().removeOverride(platform::caFileSetting.name);
     std::filesystem::remove(caFile);
     EXPECT_EQ(responseOf(result).statusCode, 200);
     ASSERT_EQ(server.received().size(), 1U);

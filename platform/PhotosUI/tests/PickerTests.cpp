@@ -5,10 +5,10 @@
 
 #include "Automation/AutomationDriver.h"
 #include "Automation/AutomationScript.h"
-#include "Dispatch/ManualClock.h"
 #include "ImageIO/ImageCodec.h"
 #include "PhotosUI/PHPickerViewController.h"
 #include "TestSupport/FailureOf.h"
+#include "TestSupport/ManualClockScope.h"
 #include "TestSupport/ScratchFolder.h"
 
 namespace {
@@ -35,7 +35,7 @@ class PickingScreen : public UIViewController, public PHPickerViewControllerDele
 
 class PickerTests : public ::testing::Test {
 protected:
-    std::shared_ptr<platform::ManualClock> clock = platform::ManualClock::install();
+    test_support::ManualClockScope clock;
     test_support::ScratchFolder folder{{"picker-source-dir"}};
     std::filesystem::path source = folder / "picker-source-dir";
     std::shared_ptr<UIWindow> window = std::make_shared<UIWindow>();

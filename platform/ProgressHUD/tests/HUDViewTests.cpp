@@ -3,15 +3,15 @@
 #include <string>
 
 #include "Automation/AutomationDriver.h"
-#include "Dispatch/ManualClock.h"
 #include "ProgressHUD/HUDView.h"
+#include "TestSupport/ManualClockScope.h"
 
 namespace {
 
 // A screen with a button, on a stopped clock.
 class HUDViewTest : public ::testing::Test {
 protected:
-    std::shared_ptr<platform::ManualClock> clock = platform::ManualClock::install();
+    test_support::ManualClockScope clock;
     std::shared_ptr<UIWindow> window = std::make_shared<UIWindow>();
     std::shared_ptr<UIViewController> screen = std::make_shared<UIViewController>();
     std::shared_ptr<HUDView> hud = HUDView::make(HUDStyle::dark);

@@ -57,6 +57,20 @@ TEST(Promise, mapsValuesAndFollowsReturnedPromises) {
     EXPECT_EQ(promise.value(), "21!");
 }
 
+TEST(Promise, continuationsOfOnePromiseRunInTheOrderTheyWereAttached) {
+    Promise<int>::Resolve resolveLater;
+    const auto promise =
+        Promise<int>(platform::Context::main(), [&](auto resolve, auto) { resolveLater = std::move(resolve); });
+    platform::MainRunLoop::drain();
+    std::vector<int> order;
+    const auto attach = [&](int index) { promise.then([&order, index](int) { order.push_back(index); }); };
+    for (int index = 0; index < 3; ++index) attach(index);
+    resolveLater(1);
+    for (int index = 3; index < 5; ++index) attach(index);
+    ASSERT_TRUE(platform::MainRunLoop::runUntil([&] { return order.size() == 5; }));
+    EXPECT_EQ(order, (std::vector<int>{0, 1, 2, 3, 4}));
+}
+
 TEST(Promise, rejectionSkipsContinuationsAndReachesCatchThenAlways) {
     std::vector<std::string> calls;
     auto promise = Promise<int>([](auto, auto reject) { reject(TestError{7}); })

@@ -5,8 +5,8 @@
 #include <string>
 
 #include "Dispatch/MainRunLoop.h"
-#include "Dispatch/ManualClock.h"
 #include "Promises/Promise.h"
+#include "TestSupport/ManualClockScope.h"
 
 namespace {
 struct AttemptError {
@@ -16,7 +16,7 @@ struct AttemptError {
 
 class PromiseTiming : public ::testing::Test {
 protected:
-    std::shared_ptr<platform::ManualClock> clock = platform::ManualClock::install();
+    test_support::ManualClockScope clock;
 };
 }  // namespace
 

@@ -2,12 +2,12 @@
 
 #include <limits>
 
-#include "Dispatch/ManualClock.h"
 #include "QuartzCore/CALayer.h"
+#include "TestSupport/ManualClockScope.h"
 
 class LayerTests : public ::testing::Test {
 protected:
-    std::shared_ptr<platform::ManualClock> clock = platform::ManualClock::install();
+    test_support::ManualClockScope clock;
     std::shared_ptr<CALayer> layer = CALayer::make();
 };
 

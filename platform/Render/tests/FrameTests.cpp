@@ -4,8 +4,8 @@
 #include <random>
 
 #include "BlurView/TintedBlurView.h"
-#include "Dispatch/ManualClock.h"
 #include "Render/ScreenRenderer.h"
+#include "TestSupport/ManualClockScope.h"
 #include "UIKit/UIKit.h"
 
 namespace platform {
@@ -14,7 +14,7 @@ namespace {
 // A screen of cards with shadows, rounded corners, labels and a blur bar over them.
 class FrameTests : public ::testing::Test {
 protected:
-    std::shared_ptr<ManualClock> clock = ManualClock::install();
+    test_support::ManualClockScope clock;
     std::shared_ptr<UIView> screen = UIView::make({0, 0, 200, 300});
     std::vector<std::shared_ptr<UIView>> cards;
     std::shared_ptr<TintedBlurView> bar = std::make_shared<TintedBlurView>(CGRect{0, 0, 200, 40});

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "AVKit/AVPlayerViewController.h"
-#include "Dispatch/ManualClock.h"
 #include "Render/Screenshot.h"
 #include "Render/tests/PixelProbe.h"
+#include "TestSupport/ManualClockScope.h"
 #include "VectorAnimation/VectorAnimationView.h"
 
 namespace platform {
@@ -13,7 +13,7 @@ using namespace render_test;
 
 class MediaDrawingTests : public ::testing::Test {
 protected:
-    std::shared_ptr<ManualClock> clock = ManualClock::install();
+    test_support::ManualClockScope clock;
 };
 
 // The test video is red for its first second and blue for its second.

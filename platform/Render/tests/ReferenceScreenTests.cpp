@@ -9,12 +9,12 @@
 #include <numbers>
 
 #include "BlurView/TintedBlurView.h"
-#include "Dispatch/ManualClock.h"
 #include "ImageIO/ImageCodec.h"
 #include "ProgressHUD/HUDView.h"
 #include "QuartzCore/CAGradientLayer.h"
 #include "QuartzCore/CAShapeLayer.h"
 #include "Render/Screenshot.h"
+#include "TestSupport/ManualClockScope.h"
 #include "UIKit/UIKit.h"
 
 namespace platform {
@@ -119,7 +119,7 @@ std::shared_ptr<UIView> sampleScreen() {
 }
 
 TEST(ReferenceScreens, aSampleScreenOfEveryKindOfDrawing) {
-    ManualClock::install();
+    const test_support::ManualClockScope clock;
     expectMatchesReference(renderView(*sampleScreen(), 2), "sample-screen");
 }
 

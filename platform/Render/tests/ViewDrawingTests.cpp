@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "BlurView/TintedBlurView.h"
-#include "Dispatch/ManualClock.h"
 #include "ProgressHUD/HUDIndicatorView.h"
 #include "Render/Screenshot.h"
 #include "Render/tests/PixelProbe.h"
+#include "TestSupport/ManualClockScope.h"
 #include "UIKit/UIKit.h"
 
 namespace platform {
@@ -16,7 +16,7 @@ using namespace render_test;
 
 class ViewDrawingTests : public ::testing::Test {
 protected:
-    std::shared_ptr<ManualClock> clock = ManualClock::install();
+    test_support::ManualClockScope clock;
     std::shared_ptr<UIView> stage = [] {
         auto view = UIView::make({0, 0, 100, 100});
         view->setBackgroundColor(UIColor::white());

@@ -31,6 +31,13 @@ class AwakeLabel : public UILabel {
     void awakeFromNib() override { textAtAwake = text().value_or("none"); }
 };
 
+// A class that forgets its run-time name would answer to its parent's; the storyboard, nib and name helpers refuse
+// it at compile time.
+class ForgetfulController : public HostController {};
+static_assert(platform::DeclaresOwnRuntimeName<NSObject> && platform::DeclaresOwnRuntimeName<UIViewController>);
+static_assert(platform::DeclaresOwnRuntimeName<HostController>);
+static_assert(!platform::DeclaresOwnRuntimeName<ForgetfulController>);
+
 void registerHost() {
     UIStoryboard::registerScene<HostController>(
         "Host", "HostController",

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Dispatch/MainRunLoop.h"
-#include "Dispatch/ManualClock.h"
+#include "TestSupport/ManualClockScope.h"
 #include "UIKit/UIKit.h"
 
 // A controller that writes its appearance callbacks into a shared log as "Name.callback".
@@ -28,7 +28,7 @@ private:
 // A manual clock and a visible key window.
 class UIKitTest : public ::testing::Test {
 protected:
-    std::shared_ptr<platform::ManualClock> clock = platform::ManualClock::install();
+    test_support::ManualClockScope clock;
     std::shared_ptr<UIWindow> window = std::make_shared<UIWindow>();
     std::shared_ptr<std::vector<std::string>> log = std::make_shared<std::vector<std::string>>();
 

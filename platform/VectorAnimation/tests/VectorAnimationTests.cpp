@@ -5,8 +5,8 @@
 
 #include "Automation/AutomationDriver.h"
 #include "Dispatch/MainRunLoop.h"
-#include "Dispatch/ManualClock.h"
 #include "Dispatch/Thread.h"
+#include "TestSupport/ManualClockScope.h"
 #include "VectorAnimation/VectorAnimationView.h"
 
 namespace {
@@ -31,7 +31,7 @@ TEST(VectorAnimation, readsLengthFramesAndCanvasWithRlottie) {
 // The pulse in a view on screen, with the completions it reports.
 class VectorAnimationViewTest : public ::testing::Test {
 protected:
-    std::shared_ptr<platform::ManualClock> clock = platform::ManualClock::install();
+    test_support::ManualClockScope clock;
     std::shared_ptr<UIWindow> window = std::make_shared<UIWindow>();
     std::shared_ptr<VectorAnimationView> view = std::make_shared<VectorAnimationView>(CGRect{0, 0, 390, 844});
     std::shared_ptr<const VectorAnimation> pulse = VectorAnimation::fromFile(animations / "pulse.json");

@@ -3,20 +3,15 @@
 #include <atomic>
 
 #include "Dispatch/MainRunLoop.h"
+#include "LoopbackServer.h"
 #include "Network/URLSession.h"
 #include "WebKit/WKWebView.h"
-#include "standin/MakerStandin.h"
 
 namespace {
 
 class WebViewTests : public ::testing::Test {
 protected:
-    standin::MakerStandin server;
     std::shared_ptr<WKWebView> webView = WKWebView::make();
-
-    void SetUp() override { server.start(); }
-
-    URL sitePage() const { return *URL::fromString(server.serverRoot() + "step/site"); }
 
     // The requests of the shared session's data tasks that are still running.
     std::vector<URLRequest> runningRequests() {
@@ -38,10 +33,14 @@ protected:
 }  // namespace
 
 TEST_F(WebViewTests, aLoadSendsOneGetForThePageAndShowsNothing) {
+    LoopbackServer server;
+    server.respondWith([](const httplib::Request&, httplib::Response& response) {
+        response.set_content("<html><body>Hello</body></html>", "text/html");
+    });
     EXPECT_EQ(webView->frame(), CGRect());
-    webView->load(URLRequest(sitePage(), URLRequest::CachePolicy::useProtocolCachePolicy, 60));
-    ASSERT_TRUE(server.waitForRequests(standin::Endpoint::site, 1, std::chrono::seconds(5)));
-    const auto requests = server.requests(standin::Endpoint::site);
+    webView->load(URLRequest(server.url("/step/site"), URLRequest::CachePolicy::useProtocolCachePolicy, 60));
+    ASSERT_TRUE(platform::MainRunLoop::runUntil([&] { return !server.received().empty(); }));
+    const auto requests = server.received();
     ASSERT_EQ(requests.size(), 1u);
     EXPECT_EQ(requests[0].method, "GET");
     EXPECT_EQ(requests[0].target, "/step/site");
@@ -50,13 +49,13 @@ TEST_F(WebViewTests, aLoadSendsOneGetForThePageAndShowsNothing) {
 }
 
 TEST_F(WebViewTests, theRequestGoesOutWithItsCachePolicyAndTimeout) {
-    server.injectFault(standin::Endpoint::site, standin::Fault::noAnswer());
-    webView->load(URLRequest(sitePage(), URLRequest::CachePolicy::useProtocolCachePolicy, 5));
-    ASSERT_TRUE(server.waitForRequests(standin::Endpoint::site, 1, std::chrono::seconds(5)));
+    const SilentListener silent;
+    const auto page = silent.url("/step/site");
+    webView->load(URLRequest(page, URLRequest::CachePolicy::useProtocolCachePolicy, 5));
 
     const auto running = runningRequests();
     ASSERT_EQ(running.size(), 1u);
-    EXPECT_EQ(running[0].url, sitePage());
+    EXPECT_EQ(running[0].url, page);
     EXPECT_EQ(running[0].httpMethod, HTTPMethod::get);
     EXPECT_EQ(running[0].cachePolicy, URLRequest::CachePolicy::useProtocolCachePolicy);
     EXPECT_EQ(running[0].timeoutInterval, 5);

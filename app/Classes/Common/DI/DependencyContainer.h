@@ -5,6 +5,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string>
 
 #include "Common/DI/AssemblyFactory.h"
 #include "Common/DI/ObjectKey.h"
@@ -21,22 +22,35 @@ public:
         assemblyFactory_->apply(ObjectKey::of<AssemblyType>());
     }
 
-    // Looks the assembly type up (stopping the app when it was never applied) and makes it with this container.
+    // Looks the assembly type up, by itself or under a name (stopping the app when it was never applied), and makes
+    // it with this container.
     template <class AssemblyType>
-    AssemblyType resolve(std::optional<std::string> name = std::nullopt) {
+    AssemblyType resolve() {
+        assemblyFactory_->requireAssembly(ObjectKey::of<AssemblyType>());
+        return AssemblyType(shared_from_this());
+    }
+    template <class AssemblyType>
+    AssemblyType resolve(std::string name) {
         assemblyFactory_->requireAssembly(ObjectKey::of<AssemblyType>(std::move(name)));
         return AssemblyType(shared_from_this());
     }
 
-    // The shared object stored under the type Shared, made by `make` and stored on the first request. Safe to call
-    // from several threads: the object is made once.
+    // The shared object stored under the type Shared, made by `make` on the first request and stored. `make` runs
+    // outside the store's lock, so it may resolve other shared objects; when several threads make the object at
+    // once, the first one stored is kept and every caller gets it.
     template <class Shared>
     std::shared_ptr<Shared> shared(const std::function<std::shared_ptr<Shared>()>& make) {
         const auto key = ObjectKey::of<Shared>();
+        {
+            std::lock_guard lock(strongBoxMutex_);
+            if (const auto stored = strongBoxHolder_.find(key); stored != strongBoxHolder_.end()) {
+                return std::any_cast<std::shared_ptr<Shared>>(stored->second);
+            }
+        }
+        auto made = make();
         std::lock_guard lock(strongBoxMutex_);
-        auto& stored = strongBoxHolder_[key];
-        if (!stored.has_value()) stored = make();
-        return std::any_cast<std::shared_ptr<Shared>>(stored);
+        const auto stored = strongBoxHolder_.try_emplace(key, std::move(made)).first;
+        return std::any_cast<std::shared_ptr<Shared>>(stored->second);
     }
 
 private:

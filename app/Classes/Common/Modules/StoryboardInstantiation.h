@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -20,6 +21,14 @@ std::string className() {
 template <class T>
 std::shared_ptr<T> instantiate(const std::string& fromStoryboard) {
     return UIStoryboard::named(fromStoryboard)->instantiateViewController<T>(className<T>());
+}
+
+// Registers the scene of controller class T in the storyboard of that name, under the identifier `instantiate` looks
+// for, so that the two can never disagree; `loader` builds the controller's view.
+template <class T>
+void registerScene(const std::string& inStoryboard,
+                   std::function<std::shared_ptr<UIView>(T&, platform::InterfaceBuilder&)> loader) {
+    UIStoryboard::registerScene<T>(inStoryboard, className<T>(), std::move(loader));
 }
 
 template <class T>

@@ -4,7 +4,7 @@
 #include "Common/Coordinators/CoordinatorAssemblyBuild.h"
 #include "Common/Coordinators/Router.h"
 #include "Dispatch/MainRunLoop.h"
-#include "Dispatch/ManualClock.h"
+#include "TestSupport/ManualClockScope.h"
 #include "UIKit/UIWindow.h"
 
 namespace {
@@ -13,7 +13,7 @@ using Controllers = std::vector<std::shared_ptr<UIViewController>>;
 // A router over a navigation controller shown in a key window, and a log of the completions that ran.
 class RouterTest : public ::testing::Test {
 protected:
-    std::shared_ptr<platform::ManualClock> clock = platform::ManualClock::install();
+    test_support::ManualClockScope clock;
     std::shared_ptr<UIViewController> root = std::make_shared<UIViewController>();
     std::shared_ptr<Router> router = makeFlowRouter(root);
     std::shared_ptr<UIWindow> window = std::make_shared<UIWindow>();

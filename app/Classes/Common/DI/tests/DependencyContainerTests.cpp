@@ -17,6 +17,21 @@ public:
     std::shared_ptr<Counter> buildNew() const { return std::make_shared<Counter>(); }
 };
 
+struct Recorder {
+    std::shared_ptr<Counter> counter;
+};
+
+// A shared product that resolves another shared product while it is made.
+class RecorderAssembly : public Assembly {
+public:
+    using Assembly::Assembly;
+    std::shared_ptr<Recorder> build() const {
+        return container->shared<Recorder>([this] {
+            return std::make_shared<Recorder>(Recorder{container->resolve<CounterAssembly>().buildShared()});
+        });
+    }
+};
+
 class UnregisteredAssembly : public Assembly {
 public:
     using Assembly::Assembly;
@@ -26,6 +41,7 @@ std::shared_ptr<DependencyContainer> makeContainer() {
     auto container = std::make_shared<DependencyContainer>(std::make_shared<AssemblyFactory>());
     container->apply<CounterAssembly>();
     container->apply<CounterAssembly>();
+    container->apply<RecorderAssembly>();
     return container;
 }
 }  // namespace
@@ -40,6 +56,13 @@ TEST(DependencyContainer, sharedObjectsAreMadeOnceAndOthersAnewEachTime) {
     auto container = makeContainer();
     EXPECT_EQ(container->resolve<CounterAssembly>().buildShared(), container->resolve<CounterAssembly>().buildShared());
     EXPECT_NE(container->resolve<CounterAssembly>().buildNew(), container->resolve<CounterAssembly>().buildNew());
+}
+
+TEST(DependencyContainer, aSharedProductMayResolveAnotherSharedProductWhileItIsMade) {
+    auto container = makeContainer();
+    const auto recorder = container->resolve<RecorderAssembly>().build();
+    EXPECT_EQ(recorder->counter, container->resolve<CounterAssembly>().buildShared());
+    EXPECT_EQ(recorder, container->resolve<RecorderAssembly>().build());
 }
 
 TEST(DependencyContainerDeathTest, anUnregisteredOrNamedLookupStopsWithTheTypeName) {

@@ -136,8 +136,8 @@ inline void FrameTestRouter::openNext(const std::string& greeting) {
 
 // The module's storyboard: its one scene, under the controller's bare class name.
 inline void registerFrameTestStoryboard() {
-    UIStoryboard::registerScene<FrameTestViewController>(
-        "FrameTest", "FrameTestViewController", [](FrameTestViewController& self, platform::InterfaceBuilder& builder) {
+    registerScene<FrameTestViewController>(
+        "FrameTest", [](FrameTestViewController& self, platform::InterfaceBuilder& builder) {
             auto view = builder.make<UIView>();
             self.greetingLabel = builder.makeOutlet<UILabel>("greetingLabel", CGRect(20, 120, 350, 30));
             self.sendButton = builder.makeOutlet<UIButton>("sendButton", CGRect(20, 200, 200, 44));

@@ -5,7 +5,7 @@
 #include "Common/Modules/ModuleInterfaceStyle.h"
 #include "Common/Modules/tests/FrameTestModule.h"
 #include "Dispatch/MainRunLoop.h"
-#include "Dispatch/ManualClock.h"
+#include "TestSupport/ManualClockScope.h"
 #include "UIKit/UIAlertController.h"
 #include "UIKit/UIApplication.h"
 #include "UIKit/UIWindow.h"
@@ -24,7 +24,7 @@ public:
 // A flow shown in a key window whose container knows the test module.
 class ModuleFrameTest : public ::testing::Test {
 protected:
-    std::shared_ptr<platform::ManualClock> clock = platform::ManualClock::install();
+    test_support::ManualClockScope clock;
     std::shared_ptr<DependencyContainer> container =
         std::make_shared<DependencyContainer>(std::make_shared<AssemblyFactory>());
     std::shared_ptr<FlowCoordinator> coordinator;

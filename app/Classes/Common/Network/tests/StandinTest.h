@@ -4,6 +4,7 @@
 
 #include "Common/Network/MapResponse.h"
 #include "Common/Network/tests/WireTestSupport.h"
+#include "TestSupport/ManualClockScope.h"
 #include "standin/MakerStandin.h"
 
 // The maker stand-in serving on loopback, its clock standing still until it is advanced.
@@ -33,5 +34,5 @@ protected:
     std::unique_ptr<standin::MakerStandin> server = startedStandin();
     standin::MakerStandin& standin = *server;
     LoopbackSettings settings{host()};
-    ManualClockScope clock;
+    test_support::ManualClockScope clock;
 };

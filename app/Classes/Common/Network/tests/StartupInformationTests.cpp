@@ -25,9 +25,9 @@ TEST_F(StartupInformationTest, anUnansweredRequestEndsWithTheSendersTimeout) {
                                                                                            TrackingAPI::info()))
                            .timeout(10);
     ASSERT_TRUE(standin.waitForRequests(standin::Endpoint::subscriptionInfo, 1, std::chrono::seconds(10)));
-    clock.clock->advance(9.9);
+    clock->advance(9.9);
     EXPECT_TRUE(reply.isPending());
-    clock.clock->advance(0.1);
+    clock->advance(0.1);
     waitUntilSettled(reply);
     ASSERT_TRUE(reply.error());
     EXPECT_TRUE(reply.error()->is<PromiseError>());

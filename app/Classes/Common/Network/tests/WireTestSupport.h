@@ -8,7 +8,6 @@
 
 #include "Common/Network/ServerConfiguration.h"
 #include "Dispatch/MainRunLoop.h"
-#include "Dispatch/ManualClock.h"
 #include "Promises/Promise.h"
 #include "TestSupport/SettingOverrides.h"
 
@@ -22,17 +21,6 @@ public:
                             {searchSchemeSetting.name, "http"},
                             {searchHostSetting.name, host},
                             {webSiteSetting.name, "http://" + host + "/"}}) {}
-};
-
-// A manual clock as the current clock while it lives, so that no promise timeout fires unless the test moves it.
-struct ManualClockScope {
-    ManualClockScope() = default;
-    ~ManualClockScope() { platform::Clock::setCurrent(previous); }
-    ManualClockScope(const ManualClockScope&) = delete;
-    ManualClockScope& operator=(const ManualClockScope&) = delete;
-
-    std::shared_ptr<platform::Clock> previous = platform::Clock::current();
-    std::shared_ptr<platform::ManualClock> clock = platform::ManualClock::install();
 };
 
 // Runs the main queue until the promise settles (the replies of the request providers arrive there).

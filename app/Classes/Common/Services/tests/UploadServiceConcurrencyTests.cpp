@@ -5,6 +5,7 @@
 #include "CannedServer.h"
 #include "Common/Network/tests/WireTestSupport.h"
 #include "Common/Services/UploadService.h"
+#include "TestSupport/ManualClockScope.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ std::size_t readEverything(const UploadService& service) {
 TEST(UploadServiceConcurrency, backgroundLoadsAndRefreshesHandTheirListsSafelyToMainThreadReaders) {
     CannedServer server;
     const LoopbackSettings settings(server.host());
-    const ManualClockScope clock;
+    const test_support::ManualClockScope clock;
     const auto service = std::make_shared<UploadService>();
     server.reply("/step/gender_json", R"({"genders": [{"gender_id": "men"}]})");
     server.reply("/step/categories_json", R"({"categories": [{"category_id": "1"}]})");

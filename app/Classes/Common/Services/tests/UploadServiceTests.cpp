@@ -9,6 +9,7 @@
 #include "Common/Network/tests/StandinTest.h"
 #include "Common/Services/UploadServiceAssembly.h"
 #include "TestSupport/EnvironmentScope.h"
+#include "TestSupport/ManualClockScope.h"
 
 namespace {
 
@@ -58,7 +59,7 @@ protected:
 
     CannedServer server;
     LoopbackSettings settings{server.host()};
-    ManualClockScope clock;
+    test_support::ManualClockScope clock;
     std::shared_ptr<UploadService> service = std::make_shared<UploadService>();
 };
 
@@ -153,9 +154,9 @@ TEST_F(UploadServiceTest, aRefreshWhoseReplyLacksItsListStaysUnsettledUntilTheCa
     ASSERT_TRUE(platform::MainRunLoop::runUntil([&] { return returned.load(); }));
     platform::MainRunLoop::drain();
     EXPECT_TRUE(refreshing.isPending());
-    clock.clock->advance(7.9);
+    clock->advance(7.9);
     EXPECT_TRUE(limited.isPending());
-    clock.clock->advance(0.1);
+    clock->advance(0.1);
     waitUntilSettled(limited);
     ASSERT_TRUE(limited.error());
     EXPECT_TRUE(limited.error()->is<PromiseError>());
@@ -180,11 +181,11 @@ TEST_F(UploadServiceTest, aListRequestGivesUpAfterItsOwnTimeout) {
     for (const auto& [refresher, timeout] : refreshers) {
         const auto refreshing = startRefresh(refresher);
         // The request's own timeout is the earliest timer (the transfer's idle check comes much later).
-        const auto deadline = clock.clock->now() + timeout;
-        ASSERT_TRUE(platform::MainRunLoop::runUntil([&] { return clock.clock->nextDeadline() == deadline; }));
-        clock.clock->advance(timeout - 0.1);
+        const auto deadline = clock->now() + timeout;
+        ASSERT_TRUE(platform::MainRunLoop::runUntil([&] { return clock->nextDeadline() == deadline; }));
+        clock->advance(timeout - 0.1);
         EXPECT_TRUE(refreshing.isPending());
-        clock.clock->advance(0.1);
+        clock->advance(0.1);
         waitUntilSettled(refreshing);
         ASSERT_TRUE(refreshing.error());
         EXPECT_TRUE(refreshing.error()->is<PromiseError>()) << refreshing.error()->description();

@@ -6,9 +6,9 @@
 #include "Common/Utilities/QueueKind.h"
 #include "Common/Utilities/Units.h"
 #include "Dispatch/MainRunLoop.h"
-#include "Dispatch/ManualClock.h"
 #include "Dispatch/Thread.h"
 #include "TestSupport/EnvironmentScope.h"
+#include "TestSupport/ManualClockScope.h"
 
 TEST(Units, readableSizeFollowsTheUnitSteps) {
     const std::pair<std::uint64_t, const char*> cases[] = {
@@ -56,7 +56,7 @@ TEST(PerformOnQueue, runsOnTheMainQueueOrAGlobalQueue) {
 }
 
 TEST(PerformAfter, runsOnTheMainQueueOnceTheDelayHasPassed) {
-    auto clock = platform::ManualClock::install();
+    const test_support::ManualClockScope clock;
     bool ran = false;
     performAfter(2.0, [&] { ran = true; });
     clock->advance(1.9);

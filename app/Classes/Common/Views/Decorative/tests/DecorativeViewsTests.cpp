@@ -78,7 +78,7 @@ TEST(ANSegmentIndicator, aRedrawFollowsTheSettingsAndReplacesTheEarlierArcs) {
         return settings;
     };
     const Case cases[] = {
-        {"defaults", {}, defaultArcs, 4},
+        {"defaults", with([](auto&) {}), defaultArcs, 4},
         {"no segments", with([](auto& s) { s.segmentsCount = 0; }), {}, 0},
         {"three without gaps or width",
          with([](auto& s) {

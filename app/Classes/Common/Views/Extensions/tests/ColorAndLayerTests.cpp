@@ -5,8 +5,8 @@
 #include "Common/Views/Extensions/UIViewGradientBorder.h"
 #include "Common/Views/Extensions/UIViewInspectable.h"
 #include "Dispatch/MainRunLoop.h"
-#include "Dispatch/ManualClock.h"
 #include "QuartzCore/CAShapeLayer.h"
+#include "TestSupport/ManualClockScope.h"
 #include "UIKit/UIBezierPath.h"
 
 namespace {
@@ -83,7 +83,7 @@ TEST(LabelKern, spacesTheWholeTextKeepsItsAttributesAndAlwaysReadsZero) {
 }
 
 TEST(ViewAnimations, fadeAndShakeAreRecordedOnTheLayerAndTheShakeEndsAfterItsDuration) {
-    const auto clock = platform::ManualClock::install();
+    const test_support::ManualClockScope clock;
     const auto view = UIView::make({0, 0, 100, 40});
 
     addFadeTransition(*view, 0.4);

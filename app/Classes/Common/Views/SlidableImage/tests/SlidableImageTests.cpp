@@ -4,9 +4,9 @@
 #include "Common/Views/Extensions/UIColorHex.h"
 #include "Common/Views/SlidableImage/ArrowsView.h"
 #include "Common/Views/SlidableImage/SlidableImage.h"
-#include "Dispatch/ManualClock.h"
 #include "QuartzCore/CAShapeLayer.h"
 #include "Resources/R.h"
+#include "TestSupport/ManualClockScope.h"
 #include "UIKit/InterfaceBuilder.h"
 
 namespace {
@@ -172,7 +172,7 @@ TEST(SlidableImageDeathTest, anInterfaceFileCannotMakeIt) {
 }
 
 TEST(SlidableImage, aFingerDragsTheHandleInAWindowAndItStopsAtBothEnds) {
-    const auto clock = platform::ManualClock::install();
+    const test_support::ManualClockScope clock;
     const auto window = std::make_shared<UIWindow>();
     const auto screen = std::make_shared<UIViewController>();
     window->setRootViewController(screen);
