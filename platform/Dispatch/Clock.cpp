@@ -12,8 +12,10 @@ namespace {
 std::mutex currentMutex;
 
 std::shared_ptr<Clock>& currentClock() {
-    static std::shared_ptr<Clock> clock = std::make_shared<RealClock>();
-    return clock;
+    // Never destroyed: work on the global queues that is still finishing when the process exits (a disk cache
+    // write) reads the clock after the static objects are gone.
+    static auto* clock = new std::shared_ptr<Clock>(std::make_shared<RealClock>());
+    return *clock;
 }
 }  // namespace
 
