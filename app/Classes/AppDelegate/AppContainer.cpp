@@ -1,7 +1,9 @@
 #include "AppDelegate/AppContainer.h"
 
+#include "Assemblys/Modules/Enhance/EnhanceAssembly.h"
 #include "Assemblys/Modules/EnhanceResult/EnhanceResultAssembly.h"
 #include "Assemblys/Modules/EnhanceUpload/EnhanceUploadAssembly.h"
+#include "Common/Coordinators/EnhanceCoordinator.h"
 #include "Common/Services/AppConfigServiceAssembly.h"
 #include "Common/Services/EnvironmentServiceAssembly.h"
 #include "Common/Services/ImageServiceAssembly.h"
@@ -14,11 +16,13 @@ std::shared_ptr<DependencyContainer> makeAppContainer() {
     // Coordinator assemblies: AppCoordinator, MainCoordinator, OnBoardingCoordinator, AnimationCoordinator,
     // TabBarCoordinator, SearchAICoordinator, WallpapersCoordinator, WelcomeMasterpieceCoordinator,
     // EnhanceCoordinator, VideoCoordinator, BlackOnboardCoordinator.
+    container->apply<EnhanceCoordinatorAssembly>();
 
     // Module assemblies: Main, Welcome, Benefits, Settings, UploadPhotos, GenerationTime, UploadSettings,
     // UploadSettingsStyles, UploadingPhotos, PackPreview, PhotoPreview, CreateNewWallpapers, WallpaperPreview,
     // Benefits2, BenefitsQuiz, AnimatedBenefits, SearchAI, Wallpapers, WelcomeMasterpiece, Enhance, EnhanceUpload,
     // EnhanceResult, WelcomeVideo, BlackOnboard.
+    container->apply<EnhanceAssembly>();
     container->apply<EnhanceUploadAssembly>();
     container->apply<EnhanceResultAssembly>();
 

@@ -61,7 +61,7 @@ TEST_F(EnhanceUploadScreen, uploadsThePhotoPollsOneCheckASecondAndOpensTheCompar
 
     const auto result = top<EnhanceResultViewController>();
     ASSERT_TRUE(result);
-    driver.waitUntil([&] { return result->comparer() != nullptr; }, 10, [] { return "no comparer"; });
+    waitForWork([&] { return result->comparer() != nullptr; }, "no comparer");
     const auto comparedBefore = std::dynamic_pointer_cast<UIImageView>(result->comparer()->views().second);
     ASSERT_TRUE(comparedBefore);
     EXPECT_EQ(comparedBefore->image(), photo);
