@@ -28,7 +28,7 @@ protected:
     template <bool hidesBar>
     std::shared_ptr<FrameTestFlow<hidesBar>> buildFlow() {
         return buildFlowCoordinator<FrameTestFlow<hidesBar>>(container, launchScreenController(),
-                                                             {.hidesNavigationBarView = true});
+                                                             {.hidesNavigationBarView = true, .interfaceStyle = std::nullopt});
     }
 };
 }  // namespace
