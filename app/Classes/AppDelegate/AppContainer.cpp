@@ -1,6 +1,7 @@
 #include "AppDelegate/AppContainer.h"
 
 #include "Assemblys/Modules/Benefits/BenefitsAssembly.h"
+#include "Assemblys/Modules/GenerationTime/GenerationTimeAssembly.h"
 #include "Assemblys/Modules/Welcome/WelcomeAssembly.h"
 #include "Common/Coordinators/OnBoardingCoordinator.h"
 #include "Common/Services/AppConfigServiceAssembly.h"
@@ -23,6 +24,7 @@ std::shared_ptr<DependencyContainer> makeAppContainer() {
     // EnhanceResult, WelcomeVideo, BlackOnboard.
     container->apply<WelcomeAssembly>();
     container->apply<BenefitsAssembly>();
+    container->apply<GenerationTimeAssembly>();
 
     // Service assemblies: AppConfigService, EnvironmentService, UploadService, ImageService.
     container->apply<AppConfigServiceAssembly>();
