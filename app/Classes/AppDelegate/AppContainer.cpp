@@ -2,6 +2,7 @@
 
 #include "Assemblys/Modules/Benefits/BenefitsAssembly.h"
 #include "Assemblys/Modules/GenerationTime/GenerationTimeAssembly.h"
+#include "Assemblys/Modules/Settings/SettingsAssembly.h"
 #include "Assemblys/Modules/Welcome/WelcomeAssembly.h"
 #include "Common/Coordinators/OnBoardingCoordinator.h"
 #include "Common/Services/AppConfigServiceAssembly.h"
@@ -24,6 +25,7 @@ std::shared_ptr<DependencyContainer> makeAppContainer() {
     // EnhanceResult, WelcomeVideo, BlackOnboard.
     container->apply<WelcomeAssembly>();
     container->apply<BenefitsAssembly>();
+    container->apply<SettingsAssembly>();
     container->apply<GenerationTimeAssembly>();
 
     // Service assemblies: AppConfigService, EnvironmentService, UploadService, ImageService.
