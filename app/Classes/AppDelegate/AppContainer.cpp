@@ -1,5 +1,6 @@
 #include "AppDelegate/AppContainer.h"
 
+#include "Assemblys/Modules/PackPreview/PackPreviewAssembly.h"
 #include "Assemblys/Modules/PhotoPreview/PhotoPreviewAssembly.h"
 #include "Common/Services/AppConfigServiceAssembly.h"
 #include "Common/Services/EnvironmentServiceAssembly.h"
@@ -18,6 +19,7 @@ std::shared_ptr<DependencyContainer> makeAppContainer() {
     // UploadSettingsStyles, UploadingPhotos, PackPreview, PhotoPreview, CreateNewWallpapers, WallpaperPreview,
     // Benefits2, BenefitsQuiz, AnimatedBenefits, SearchAI, Wallpapers, WelcomeMasterpiece, Enhance, EnhanceUpload,
     // EnhanceResult, WelcomeVideo, BlackOnboard.
+    container->apply<PackPreviewAssembly>();
     container->apply<PhotoPreviewAssembly>();
 
     // Service assemblies: AppConfigService, EnvironmentService, UploadService, ImageService.
