@@ -2,6 +2,8 @@
 
 #include "Assemblys/Modules/Benefits/BenefitsAssembly.h"
 #include "Assemblys/Modules/GenerationTime/GenerationTimeAssembly.h"
+#include "Assemblys/Modules/PackPreview/PackPreviewAssembly.h"
+#include "Assemblys/Modules/PhotoPreview/PhotoPreviewAssembly.h"
 #include "Assemblys/Modules/Welcome/WelcomeAssembly.h"
 #include "Common/Coordinators/OnBoardingCoordinator.h"
 #include "Common/Services/AppConfigServiceAssembly.h"
@@ -25,6 +27,8 @@ std::shared_ptr<DependencyContainer> makeAppContainer() {
     container->apply<WelcomeAssembly>();
     container->apply<BenefitsAssembly>();
     container->apply<GenerationTimeAssembly>();
+    container->apply<PackPreviewAssembly>();
+    container->apply<PhotoPreviewAssembly>();
 
     // Service assemblies: AppConfigService, EnvironmentService, UploadService, ImageService.
     container->apply<AppConfigServiceAssembly>();
