@@ -4,6 +4,8 @@
 #include "Assemblys/Modules/GenerationTime/GenerationTimeAssembly.h"
 #include "Assemblys/Modules/PackPreview/PackPreviewAssembly.h"
 #include "Assemblys/Modules/PhotoPreview/PhotoPreviewAssembly.h"
+#include "Assemblys/Modules/UploadPhotos/UploadPhotosAssembly.h"
+#include "Assemblys/Modules/UploadingPhotos/UploadingPhotosAssembly.h"
 #include "Assemblys/Modules/Welcome/WelcomeAssembly.h"
 #include "Common/Coordinators/OnBoardingCoordinator.h"
 #include "Common/Services/AppConfigServiceAssembly.h"
@@ -29,6 +31,8 @@ std::shared_ptr<DependencyContainer> makeAppContainer() {
     container->apply<GenerationTimeAssembly>();
     container->apply<PackPreviewAssembly>();
     container->apply<PhotoPreviewAssembly>();
+    container->apply<UploadPhotosAssembly>();
+    container->apply<UploadingPhotosAssembly>();
 
     // Service assemblies: AppConfigService, EnvironmentService, UploadService, ImageService.
     container->apply<AppConfigServiceAssembly>();
