@@ -28,11 +28,11 @@ std::shared_ptr<DependencyContainer> makeAppContainer() {
     // EnhanceResult, WelcomeVideo, BlackOnboard.
     container->apply<WelcomeAssembly>();
     container->apply<BenefitsAssembly>();
+    container->apply<UploadPhotosAssembly>();
     container->apply<GenerationTimeAssembly>();
+    container->apply<UploadingPhotosAssembly>();
     container->apply<PackPreviewAssembly>();
     container->apply<PhotoPreviewAssembly>();
-    container->apply<UploadPhotosAssembly>();
-    container->apply<UploadingPhotosAssembly>();
 
     // Service assemblies: AppConfigService, EnvironmentService, UploadService, ImageService.
     container->apply<AppConfigServiceAssembly>();
