@@ -2,7 +2,11 @@
 
 #include "Assemblys/Modules/Benefits/BenefitsAssembly.h"
 #include "Assemblys/Modules/GenerationTime/GenerationTimeAssembly.h"
+#include "Assemblys/Modules/PackPreview/PackPreviewAssembly.h"
+#include "Assemblys/Modules/PhotoPreview/PhotoPreviewAssembly.h"
 #include "Assemblys/Modules/Settings/SettingsAssembly.h"
+#include "Assemblys/Modules/UploadPhotos/UploadPhotosAssembly.h"
+#include "Assemblys/Modules/UploadingPhotos/UploadingPhotosAssembly.h"
 #include "Assemblys/Modules/Welcome/WelcomeAssembly.h"
 #include "Common/Coordinators/OnBoardingCoordinator.h"
 #include "Common/Services/AppConfigServiceAssembly.h"
@@ -26,7 +30,11 @@ std::shared_ptr<DependencyContainer> makeAppContainer() {
     container->apply<WelcomeAssembly>();
     container->apply<BenefitsAssembly>();
     container->apply<SettingsAssembly>();
+    container->apply<UploadPhotosAssembly>();
     container->apply<GenerationTimeAssembly>();
+    container->apply<UploadingPhotosAssembly>();
+    container->apply<PackPreviewAssembly>();
+    container->apply<PhotoPreviewAssembly>();
 
     // Service assemblies: AppConfigService, EnvironmentService, UploadService, ImageService.
     container->apply<AppConfigServiceAssembly>();
