@@ -4,6 +4,7 @@
 #include "Assemblys/Modules/GenerationTime/GenerationTimeAssembly.h"
 #include "Assemblys/Modules/PackPreview/PackPreviewAssembly.h"
 #include "Assemblys/Modules/PhotoPreview/PhotoPreviewAssembly.h"
+#include "Assemblys/Modules/Settings/SettingsAssembly.h"
 #include "Assemblys/Modules/UploadPhotos/UploadPhotosAssembly.h"
 #include "Assemblys/Modules/UploadingPhotos/UploadingPhotosAssembly.h"
 #include "Assemblys/Modules/Welcome/WelcomeAssembly.h"
@@ -28,6 +29,7 @@ std::shared_ptr<DependencyContainer> makeAppContainer() {
     // EnhanceResult, WelcomeVideo, BlackOnboard.
     container->apply<WelcomeAssembly>();
     container->apply<BenefitsAssembly>();
+    container->apply<SettingsAssembly>();
     container->apply<UploadPhotosAssembly>();
     container->apply<GenerationTimeAssembly>();
     container->apply<UploadingPhotosAssembly>();
