@@ -1,5 +1,13 @@
 #include "AppDelegate/AppContainer.h"
 
+#include "Assemblys/Modules/AnimatedBenefits/AnimatedBenefitsAssembly.h"
+#include "Assemblys/Modules/BlackOnboard/BlackOnboardAssembly.h"
+#include "Assemblys/Modules/WelcomeMasterpiece/WelcomeMasterpieceAssembly.h"
+#include "Assemblys/Modules/WelcomeVideo/WelcomeVideoAssembly.h"
+#include "Common/Coordinators/AnimationCoordinator.h"
+#include "Common/Coordinators/BlackOnboardCoordinator.h"
+#include "Common/Coordinators/VideoCoordinator.h"
+#include "Common/Coordinators/WelcomeMasterpieceCoordinator.h"
 #include "Common/Services/AppConfigServiceAssembly.h"
 #include "Common/Services/EnvironmentServiceAssembly.h"
 #include "Common/Services/ImageServiceAssembly.h"
@@ -12,11 +20,19 @@ std::shared_ptr<DependencyContainer> makeAppContainer() {
     // Coordinator assemblies: AppCoordinator, MainCoordinator, OnBoardingCoordinator, AnimationCoordinator,
     // TabBarCoordinator, SearchAICoordinator, WallpapersCoordinator, WelcomeMasterpieceCoordinator,
     // EnhanceCoordinator, VideoCoordinator, BlackOnboardCoordinator.
+    container->apply<AnimationCoordinatorAssembly>();
+    container->apply<WelcomeMasterpieceCoordinatorAssembly>();
+    container->apply<VideoCoordinatorAssembly>();
+    container->apply<BlackOnboardCoordinatorAssembly>();
 
     // Module assemblies: Main, Welcome, Benefits, Settings, UploadPhotos, GenerationTime, UploadSettings,
     // UploadSettingsStyles, UploadingPhotos, PackPreview, PhotoPreview, CreateNewWallpapers, WallpaperPreview,
     // Benefits2, BenefitsQuiz, AnimatedBenefits, SearchAI, Wallpapers, WelcomeMasterpiece, Enhance, EnhanceUpload,
     // EnhanceResult, WelcomeVideo, BlackOnboard.
+    container->apply<AnimatedBenefitsAssembly>();
+    container->apply<WelcomeMasterpieceAssembly>();
+    container->apply<WelcomeVideoAssembly>();
+    container->apply<BlackOnboardAssembly>();
 
     // Service assemblies: AppConfigService, EnvironmentService, UploadService, ImageService.
     container->apply<AppConfigServiceAssembly>();
