@@ -31,7 +31,8 @@ struct MakerStandin::Impl {
           latencySeconds(options.latencySeconds),
           services{options.domain, latencySeconds, options.log, options.recordRequests,
                    requests,       faults,         stopping,    images,
-                   avatars,        wallpapers,     upscales,    startup} {}
+                   avatars,        wallpapers,     upscales,    startup,
+                   search} {}
 
     StandinOptions options;
     ServerClock clock;
@@ -40,6 +41,7 @@ struct MakerStandin::Impl {
     WallpaperOrders wallpapers;
     UpscaleOrders upscales;
     StartupInfo startup;
+    ImageSearch search;
     RequestLog requests;
     FaultTable faults;
     StopSignal stopping;
@@ -117,6 +119,8 @@ std::string MakerStandin::uploadRoot(int index) const {
 }
 
 std::string MakerStandin::searchAddress() const { return serverRoot() + "api/v1/search"; }
+
+void MakerStandin::setSearchReply(std::optional<std::string> json) { impl_->search.setReply(std::move(json)); }
 
 void MakerStandin::advanceTime(double seconds) { impl_->clock.advance(seconds); }
 

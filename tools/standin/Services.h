@@ -2,6 +2,7 @@
 
 #include "standin/AvatarOrders.h"
 #include "standin/FaultTable.h"
+#include "standin/ImageSearch.h"
 #include "standin/ImageStore.h"
 #include "standin/RequestLog.h"
 #include "standin/StartupInfo.h"
@@ -29,6 +30,7 @@ struct Services {
     WallpaperOrders &wallpapers;
     UpscaleOrders &upscales;
     StartupInfo &startup;
+    ImageSearch &search;
 };
 
 }  // namespace standin
