@@ -5,6 +5,7 @@
 
 #include "Common/Network/tests/StandinTest.h"
 #include "Common/Network/tests/WireTestSupport.h"
+#include "Dispatch/MainRunLoop.h"
 #include "TestSupport/ManualClockScope.h"
 #include "TestSupport/ScratchFolder.h"
 #include "UIKit/UIApplication.h"
@@ -66,6 +67,10 @@ AppHarness::AppHarness(AppOptions options)
 }
 
 AppHarness::~AppHarness() {
+    // Work still under way when the test ends (an image download on its way to the disk cache) must end while the
+    // test's folders and clock exist: the stand-in stops, which ends what it holds, and the rest is let finish.
+    server_->stop();
+    platform::MainRunLoop::runUntil([] { return platform::MainRunLoop::isIdle(); }, std::chrono::seconds(10));
     stage_.reset();
     UIApplication::shared().setDelegate(nullptr);
 }
