@@ -1,5 +1,8 @@
 #include "AppDelegate/AppContainer.h"
 
+#include "Assemblys/Modules/SearchAI/SearchAIAssembly.h"
+#include "Assemblys/Modules/WallpaperPreview/WallpaperPreviewAssembly.h"
+#include "Common/Coordinators/SearchAICoordinator.h"
 #include "Common/Services/AppConfigServiceAssembly.h"
 #include "Common/Services/EnvironmentServiceAssembly.h"
 #include "Common/Services/ImageServiceAssembly.h"
@@ -12,11 +15,14 @@ std::shared_ptr<DependencyContainer> makeAppContainer() {
     // Coordinator assemblies: AppCoordinator, MainCoordinator, OnBoardingCoordinator, AnimationCoordinator,
     // TabBarCoordinator, SearchAICoordinator, WallpapersCoordinator, WelcomeMasterpieceCoordinator,
     // EnhanceCoordinator, VideoCoordinator, BlackOnboardCoordinator.
+    container->apply<SearchAICoordinatorAssembly>();
 
     // Module assemblies: Main, Welcome, Benefits, Settings, UploadPhotos, GenerationTime, UploadSettings,
     // UploadSettingsStyles, UploadingPhotos, PackPreview, PhotoPreview, CreateNewWallpapers, WallpaperPreview,
     // Benefits2, BenefitsQuiz, AnimatedBenefits, SearchAI, Wallpapers, WelcomeMasterpiece, Enhance, EnhanceUpload,
     // EnhanceResult, WelcomeVideo, BlackOnboard.
+    container->apply<WallpaperPreviewAssembly>();
+    container->apply<SearchAIAssembly>();
 
     // Service assemblies: AppConfigService, EnvironmentService, UploadService, ImageService.
     container->apply<AppConfigServiceAssembly>();
