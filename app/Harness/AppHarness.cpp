@@ -5,6 +5,7 @@
 
 #include "Common/Network/tests/StandinTest.h"
 #include "Common/Network/tests/WireTestSupport.h"
+#include "Dispatch/BackgroundActivity.h"
 #include "Dispatch/MainRunLoop.h"
 #include "TestSupport/ManualClockScope.h"
 #include "TestSupport/ScratchFolder.h"
@@ -67,12 +68,12 @@ AppHarness::AppHarness(AppOptions options)
 }
 
 AppHarness::~AppHarness() {
-    // Work still under way when the test ends (an image download on its way to the disk cache) must end while the
-    // test's folders and clock exist: the stand-in stops, which ends what it holds, and the rest is let finish.
-    server_->stop();
-    platform::MainRunLoop::runUntil([] { return platform::MainRunLoop::isIdle(); }, std::chrono::seconds(10));
     stage_.reset();
     UIApplication::shared().setDelegate(nullptr);
+    // The app's work off the main thread (image downloads and decodes writing to the cache, requests) ends before
+    // its folders and its clock are put back: stopping the stand-in ends the requests it holds.
+    server_->stop();
+    platform::MainRunLoop::runUntil([] { return platform::BackgroundActivity::inFlight() == 0; });
 }
 
 const std::filesystem::path& AppHarness::folder() const { return environment_->folder.root(); }

@@ -24,16 +24,7 @@ std::string fingerprint(const std::string &text) {
 
 }  // namespace
 
-void ImageSearch::setReply(std::optional<std::string> json) {
-    std::lock_guard lock(mutex_);
-    reply_ = std::move(json);
-}
-
-Reply ImageSearch::search(const Incoming &incoming) {
-    {
-        std::lock_guard lock(mutex_);
-        if (reply_) return Reply{200, *reply_};
-    }
+Reply searchImages(const Incoming &incoming) {
     const std::string query = incoming.param("q");
     auto images = nlohmann::json::array();
     if (query.find_first_not_of(" \t\r\n") != std::string::npos) {

@@ -31,8 +31,7 @@ struct MakerStandin::Impl {
           latencySeconds(options.latencySeconds),
           services{options.domain, latencySeconds, options.log, options.recordRequests,
                    requests,       faults,         stopping,    images,
-                   avatars,        wallpapers,     upscales,    startup,
-                   search} {}
+                   avatars,        wallpapers,     upscales,    startup} {}
 
     StandinOptions options;
     ServerClock clock;
@@ -41,7 +40,6 @@ struct MakerStandin::Impl {
     WallpaperOrders wallpapers;
     UpscaleOrders upscales;
     StartupInfo startup;
-    ImageSearch search;
     RequestLog requests;
     FaultTable faults;
     StopSignal stopping;
@@ -119,8 +117,6 @@ std::string MakerStandin::uploadRoot(int index) const {
 }
 
 std::string MakerStandin::searchAddress() const { return serverRoot() + "api/v1/search"; }
-
-void MakerStandin::setSearchReply(std::optional<std::string> json) { impl_->search.setReply(std::move(json)); }
 
 void MakerStandin::advanceTime(double seconds) { impl_->clock.advance(seconds); }
 

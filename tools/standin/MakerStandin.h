@@ -39,8 +39,6 @@ public:
     void advanceTime(double seconds);
     void setLatency(double seconds);
     void setOnboarding(std::optional<std::string> name);
-    // Every search answers with this JSON text (status 200) instead of its own images, until set back to none.
-    void setSearchReply(std::optional<std::string> json);
 
     // The record stays empty when the options turn recording off.
     std::vector<RecordedRequest> requests() const;

@@ -101,7 +101,7 @@ void installRoutes(httplib::Server &server, Services &services) {
     routes.get("/step/subscription_info", Endpoint::subscriptionInfo,
                [&s](const Incoming &) { return s.startup.subscriptionInfo(); });
     routes.get("/step/site", Endpoint::site, [](const Incoming &) { return StartupInfo::sitePage(); });
-    routes.get("/api/v1/search", Endpoint::search, [&s](const Incoming &in) { return s.search.search(in); });
+    routes.get("/api/v1/search", Endpoint::search, [](const Incoming &in) { return searchImages(in); });
     routes.get("/(?:img|results)/.*", Endpoint::image, [&s](const Incoming &in) {
         const auto file = s.images.find(in.request.path);
         return file ? Reply::image(*file) : Reply::errors(404, "No such image");

@@ -2,7 +2,6 @@
 
 #include "standin/AvatarOrders.h"
 #include "standin/FaultTable.h"
-#include "standin/ImageSearch.h"
 #include "standin/ImageStore.h"
 #include "standin/RequestLog.h"
 #include "standin/StartupInfo.h"
@@ -30,7 +29,6 @@ struct Services {
     WallpaperOrders &wallpapers;
     UpscaleOrders &upscales;
     StartupInfo &startup;
-    ImageSearch &search;
 };
 
 }  // namespace standin

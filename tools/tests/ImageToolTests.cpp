@@ -130,18 +130,5 @@ TEST_F(ImageToolTest, SearchMixesSafeSensitiveAndUnflaggedImages) {
     EXPECT_EQ(client.getJson("/api/v1/search"), (json{{"images", json::array()}}));
 }
 
-TEST_F(ImageToolTest, ASetSearchReplyAnswersEverySearchUntilItIsTakenBack) {
-    const std::string reply = R"({"images":[{"id":"a","nsfw":null},{"id":"b","nsfw":"false"}]})";
-    standin.setSearchReply(reply);
-    for (const char *target : {"/api/v1/search?q=red%20fox", "/api/v1/search?q=%20"}) {
-        const auto answer = client.get(target);
-        ASSERT_TRUE(answer);
-        EXPECT_EQ(answer->status, 200);
-        EXPECT_EQ(answer->body, reply);
-    }
-    standin.setSearchReply(std::nullopt);
-    EXPECT_EQ(client.getJson("/api/v1/search?q=red%20fox")["images"].size(), 12U);
-}
-
 }  // namespace
 }  // namespace standin::testing

@@ -1,7 +1,15 @@
 #include "AppDelegate/AppContainer.h"
 
+#include "Assemblys/Modules/Benefits/BenefitsAssembly.h"
+#include "Assemblys/Modules/GenerationTime/GenerationTimeAssembly.h"
+#include "Assemblys/Modules/PackPreview/PackPreviewAssembly.h"
+#include "Assemblys/Modules/PhotoPreview/PhotoPreviewAssembly.h"
 #include "Assemblys/Modules/SearchAI/SearchAIAssembly.h"
+#include "Assemblys/Modules/UploadPhotos/UploadPhotosAssembly.h"
+#include "Assemblys/Modules/UploadingPhotos/UploadingPhotosAssembly.h"
 #include "Assemblys/Modules/WallpaperPreview/WallpaperPreviewAssembly.h"
+#include "Assemblys/Modules/Welcome/WelcomeAssembly.h"
+#include "Common/Coordinators/OnBoardingCoordinator.h"
 #include "Common/Coordinators/SearchAICoordinator.h"
 #include "Common/Services/AppConfigServiceAssembly.h"
 #include "Common/Services/EnvironmentServiceAssembly.h"
@@ -15,12 +23,20 @@ std::shared_ptr<DependencyContainer> makeAppContainer() {
     // Coordinator assemblies: AppCoordinator, MainCoordinator, OnBoardingCoordinator, AnimationCoordinator,
     // TabBarCoordinator, SearchAICoordinator, WallpapersCoordinator, WelcomeMasterpieceCoordinator,
     // EnhanceCoordinator, VideoCoordinator, BlackOnboardCoordinator.
+    container->apply<OnBoardingCoordinatorAssembly>();
     container->apply<SearchAICoordinatorAssembly>();
 
     // Module assemblies: Main, Welcome, Benefits, Settings, UploadPhotos, GenerationTime, UploadSettings,
     // UploadSettingsStyles, UploadingPhotos, PackPreview, PhotoPreview, CreateNewWallpapers, WallpaperPreview,
     // Benefits2, BenefitsQuiz, AnimatedBenefits, SearchAI, Wallpapers, WelcomeMasterpiece, Enhance, EnhanceUpload,
     // EnhanceResult, WelcomeVideo, BlackOnboard.
+    container->apply<WelcomeAssembly>();
+    container->apply<BenefitsAssembly>();
+    container->apply<UploadPhotosAssembly>();
+    container->apply<GenerationTimeAssembly>();
+    container->apply<UploadingPhotosAssembly>();
+    container->apply<PackPreviewAssembly>();
+    container->apply<PhotoPreviewAssembly>();
     container->apply<WallpaperPreviewAssembly>();
     container->apply<SearchAIAssembly>();
 

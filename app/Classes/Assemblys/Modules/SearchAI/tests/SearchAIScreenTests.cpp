@@ -72,6 +72,8 @@ protected:
         if (!std::filesystem::exists(library)) return 0;
         return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(library), {}));
     }
+    // Every search is answered with this JSON text until the fault is removed.
+    void answerSearchesWith(const std::string& json) { server.injectFault(Endpoint::search, Fault::reply(json)); }
     // A reply of the search service whose images carry these nsfw values (JSON texts; empty: no nsfw key).
     std::string replyWithMarks(const std::vector<std::string>& marks) const {
         std::string images;
@@ -137,20 +139,20 @@ TEST_F(SearchAIScreen, onlyAResultMarkedSafeIsKeptAMissingOrOtherMarkIsNot) {
         marks.push_back(cases[index].mark);
         if (cases[index].kept) expected.push_back("r" + std::to_string(index));
     }
-    server.setSearchReply(replyWithMarks(marks));
+    answerSearchesWith(replyWithMarks(marks));
     search("anything");
     EXPECT_EQ(keptIds(), expected);
     EXPECT_TRUE(gridShown());
 }
 
 TEST_F(SearchAIScreen, anEmptyListHidesTheGridAndAListWhollyLeftOutShowsAnEmptyGrid) {
-    server.setSearchReply(R"({"images":[]})");
+    answerSearchesWith(R"({"images":[]})");
     search("nothing at all");
     EXPECT_TRUE(presenter->items.empty());
     EXPECT_FALSE(gridShown());
     EXPECT_TRUE(driver.find("exampleTextSearchLabel")->isHidden());
 
-    server.setSearchReply(replyWithMarks({"true", ""}));
+    answerSearchesWith(replyWithMarks({"true", ""}));
     searchAgain();
     EXPECT_TRUE(presenter->items.empty());
     EXPECT_TRUE(gridShown());
@@ -169,13 +171,13 @@ TEST_F(SearchAIScreen, aFailedSearchOrAReplyWithoutImagesOnlyTakesTheProgressAwa
         {[&] { server.injectFault(Endpoint::search, Fault::status(500).times(1)); }, "500"},
         {[&] { server.injectFault(Endpoint::search, Fault::notJson().times(1)); }, "not JSON"},
         {[&] { server.injectFault(Endpoint::search, Fault::jsonArray().times(1)); }, "JSON array"},
-        {[&] { server.setSearchReply(R"({"results":[]})"); }, "no images key"},
-        {[&] { server.setSearchReply(R"({"images":"none"})"); }, "images not a list"},
+        {[&] { answerSearchesWith(R"({"results":[]})"); }, "no images key"},
+        {[&] { answerSearchesWith(R"({"images":"none"})"); }, "images not a list"},
     };
     for (const auto& [arrange, why] : cases) {
         arrange();
         searchAgain();
-        server.setSearchReply(std::nullopt);
+        server.removeFault(Endpoint::search);
         EXPECT_EQ(keptIds(), before) << why;
         EXPECT_TRUE(gridShown()) << why;
         EXPECT_FALSE(driver.find("Can't Save the Image")) << why;
@@ -255,7 +257,7 @@ TEST_F(SearchAIScreen, theDownloadControlSavesTheResultAndGoesForGoodWhileATapEl
 }
 
 TEST_F(SearchAIScreen, aResultWithoutItsImageCannotBeSavedAndOneWithoutAddressOpensNothing) {
-    server.setSearchReply(R"({"images":[{"id":"no-address","nsfw":false},{"id":"text","nsfw":false,"src":")" +
+    answerSearchesWith(R"({"images":[{"id":"no-address","nsfw":false},{"id":"text","nsfw":false,"src":")" +
                           server.serverRoot() + R"(img/not-a-picture_512x768.jpg"}]})");
     server.injectFault(Endpoint::image, Fault::notJson());
     search("broken things");
