@@ -6,15 +6,18 @@
 #include "Assemblys/Modules/GenerationTime/GenerationTimeAssembly.h"
 #include "Assemblys/Modules/PackPreview/PackPreviewAssembly.h"
 #include "Assemblys/Modules/PhotoPreview/PhotoPreviewAssembly.h"
+#include "Assemblys/Modules/SearchAI/SearchAIAssembly.h"
 #include "Assemblys/Modules/Settings/SettingsAssembly.h"
 #include "Assemblys/Modules/UploadPhotos/UploadPhotosAssembly.h"
 #include "Assemblys/Modules/UploadingPhotos/UploadingPhotosAssembly.h"
+#include "Assemblys/Modules/WallpaperPreview/WallpaperPreviewAssembly.h"
 #include "Assemblys/Modules/Welcome/WelcomeAssembly.h"
 #include "Assemblys/Modules/WelcomeMasterpiece/WelcomeMasterpieceAssembly.h"
 #include "Assemblys/Modules/WelcomeVideo/WelcomeVideoAssembly.h"
 #include "Common/Coordinators/AnimationCoordinator.h"
 #include "Common/Coordinators/BlackOnboardCoordinator.h"
 #include "Common/Coordinators/OnBoardingCoordinator.h"
+#include "Common/Coordinators/SearchAICoordinator.h"
 #include "Common/Coordinators/VideoCoordinator.h"
 #include "Common/Coordinators/WelcomeMasterpieceCoordinator.h"
 #include "Common/Services/AppConfigServiceAssembly.h"
@@ -34,6 +37,7 @@ std::shared_ptr<DependencyContainer> makeAppContainer() {
     container->apply<WelcomeMasterpieceCoordinatorAssembly>();
     container->apply<VideoCoordinatorAssembly>();
     container->apply<BlackOnboardCoordinatorAssembly>();
+    container->apply<SearchAICoordinatorAssembly>();
 
     // Module assemblies: Main, Welcome, Benefits, Settings, UploadPhotos, GenerationTime, UploadSettings,
     // UploadSettingsStyles, UploadingPhotos, PackPreview, PhotoPreview, CreateNewWallpapers, WallpaperPreview,
@@ -51,6 +55,8 @@ std::shared_ptr<DependencyContainer> makeAppContainer() {
     container->apply<WelcomeMasterpieceAssembly>();
     container->apply<WelcomeVideoAssembly>();
     container->apply<BlackOnboardAssembly>();
+    container->apply<WallpaperPreviewAssembly>();
+    container->apply<SearchAIAssembly>();
 
     // Service assemblies: AppConfigService, EnvironmentService, UploadService, ImageService.
     container->apply<AppConfigServiceAssembly>();
