@@ -34,10 +34,10 @@ std::shared_ptr<DependencyContainer> makeAppContainer() {
     // EnhanceCoordinator, VideoCoordinator, BlackOnboardCoordinator.
     container->apply<OnBoardingCoordinatorAssembly>();
     container->apply<AnimationCoordinatorAssembly>();
+    container->apply<SearchAICoordinatorAssembly>();
     container->apply<WelcomeMasterpieceCoordinatorAssembly>();
     container->apply<VideoCoordinatorAssembly>();
     container->apply<BlackOnboardCoordinatorAssembly>();
-    container->apply<SearchAICoordinatorAssembly>();
 
     // Module assemblies: Main, Welcome, Benefits, Settings, UploadPhotos, GenerationTime, UploadSettings,
     // UploadSettingsStyles, UploadingPhotos, PackPreview, PhotoPreview, CreateNewWallpapers, WallpaperPreview,
@@ -51,12 +51,12 @@ std::shared_ptr<DependencyContainer> makeAppContainer() {
     container->apply<UploadingPhotosAssembly>();
     container->apply<PackPreviewAssembly>();
     container->apply<PhotoPreviewAssembly>();
+    container->apply<WallpaperPreviewAssembly>();
     container->apply<AnimatedBenefitsAssembly>();
+    container->apply<SearchAIAssembly>();
     container->apply<WelcomeMasterpieceAssembly>();
     container->apply<WelcomeVideoAssembly>();
     container->apply<BlackOnboardAssembly>();
-    container->apply<WallpaperPreviewAssembly>();
-    container->apply<SearchAIAssembly>();
 
     // Service assemblies: AppConfigService, EnvironmentService, UploadService, ImageService.
     container->apply<AppConfigServiceAssembly>();
