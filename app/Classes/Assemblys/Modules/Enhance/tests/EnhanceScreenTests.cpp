@@ -54,7 +54,8 @@ protected:
     }
 
     void waitForGrid(std::size_t items) {
-        driver.waitUntil([&] { return driver.visibleRows("collectionView").size() == items; }, 10,
+        const auto grid = std::dynamic_pointer_cast<UICollectionView>(driver.find("collectionView"));
+        driver.waitUntil([&] { return !grid->isHidden() && grid->visibleCells().size() == items; }, 10,
                          [&] { return driver.dumpText(); });
     }
 
