@@ -2,6 +2,7 @@
 
 #include "Assemblys/Modules/Benefits/BenefitsAssembly.h"
 #include "Assemblys/Modules/Welcome/WelcomeAssembly.h"
+#include "Common/Coordinators/AppCoordinator.h"
 #include "Common/Coordinators/OnBoardingCoordinator.h"
 #include "Common/Services/AppConfigServiceAssembly.h"
 #include "Common/Services/EnvironmentServiceAssembly.h"
@@ -15,6 +16,7 @@ std::shared_ptr<DependencyContainer> makeAppContainer() {
     // Coordinator assemblies: AppCoordinator, MainCoordinator, OnBoardingCoordinator, AnimationCoordinator,
     // TabBarCoordinator, SearchAICoordinator, WallpapersCoordinator, WelcomeMasterpieceCoordinator,
     // EnhanceCoordinator, VideoCoordinator, BlackOnboardCoordinator.
+    container->apply<AppCoordinatorAssembly>();
     container->apply<OnBoardingCoordinatorAssembly>();
 
     // Module assemblies: Main, Welcome, Benefits, Settings, UploadPhotos, GenerationTime, UploadSettings,
