@@ -5,15 +5,16 @@
 
 #include "Common/Network/tests/StandinTest.h"
 #include "Common/Network/tests/WireTestSupport.h"
+#include "Dispatch/BackgroundActivity.h"
+#include "Dispatch/MainRunLoop.h"
 #include "TestSupport/ManualClockScope.h"
 #include "TestSupport/ScratchFolder.h"
 #include "Resources/R.h"
-#include "Dispatch/MainRunLoop.h"
 #include "SDKs/Recorder.h"
+#include "UIKit/SystemPrompt.h"
 #include "UIKit/UIApplication.h"
 #include "UIKit/UINavigationController.h"
 #include "UIKit/UIStoryboard.h"
-#include "UIKit/SystemPrompt.h"
 #include "standin/ImageFactory.h"
 #include "standin/ImageStore.h"
 
@@ -84,6 +85,10 @@ AppHarness::~AppHarness() {
     stage_.reset();
     UIApplication::shared().setDelegate(nullptr);
     platform::SystemPrompts::dismissAll();
+    // The app's work off the main thread (image downloads and decodes writing to the cache, requests) ends before
+    // its folders and its clock are put back: stopping the stand-in ends the requests it holds.
+    server_->stop();
+    platform::MainRunLoop::runUntil([] { return platform::BackgroundActivity::inFlight() == 0; });
 }
 
 void AppHarness::launch() {

@@ -1,6 +1,11 @@
 #include "AppDelegate/AppContainer.h"
 
 #include "Assemblys/Modules/Benefits/BenefitsAssembly.h"
+#include "Assemblys/Modules/GenerationTime/GenerationTimeAssembly.h"
+#include "Assemblys/Modules/PackPreview/PackPreviewAssembly.h"
+#include "Assemblys/Modules/PhotoPreview/PhotoPreviewAssembly.h"
+#include "Assemblys/Modules/UploadPhotos/UploadPhotosAssembly.h"
+#include "Assemblys/Modules/UploadingPhotos/UploadingPhotosAssembly.h"
 #include "Assemblys/Modules/Welcome/WelcomeAssembly.h"
 #include "Common/Coordinators/AppCoordinator.h"
 #include "Common/Coordinators/OnBoardingCoordinator.h"
@@ -25,6 +30,11 @@ std::shared_ptr<DependencyContainer> makeAppContainer() {
     // EnhanceResult, WelcomeVideo, BlackOnboard.
     container->apply<WelcomeAssembly>();
     container->apply<BenefitsAssembly>();
+    container->apply<UploadPhotosAssembly>();
+    container->apply<GenerationTimeAssembly>();
+    container->apply<UploadingPhotosAssembly>();
+    container->apply<PackPreviewAssembly>();
+    container->apply<PhotoPreviewAssembly>();
 
     // Service assemblies: AppConfigService, EnvironmentService, UploadService, ImageService.
     container->apply<AppConfigServiceAssembly>();
