@@ -5,12 +5,13 @@
 
 #include "Common/Network/tests/StandinTest.h"
 #include "Common/Network/tests/WireTestSupport.h"
+#include "Common/Services/AppConfigKey.h"
 #include "Dispatch/BackgroundActivity.h"
 #include "Dispatch/MainRunLoop.h"
-#include "TestSupport/ManualClockScope.h"
-#include "TestSupport/ScratchFolder.h"
 #include "Resources/R.h"
 #include "SDKs/Recorder.h"
+#include "TestSupport/ManualClockScope.h"
+#include "TestSupport/ScratchFolder.h"
 #include "UIKit/SystemPrompt.h"
 #include "UIKit/UIApplication.h"
 #include "UIKit/UINavigationController.h"
@@ -78,6 +79,7 @@ AppHarness::AppHarness(AppOptions options)
     drawPickerPhotos(environment_->folder / pickerFolderSetting, options.pickerPhotos);
     driver_.addClockFollower([server = server_.get()](double seconds) { server->advanceTime(seconds); });
     for (const auto& [endpoint, fault] : options.launchFaults) server_->injectFault(endpoint, fault);
+    if (options.laterRun) UserDefaults::standard().set(true, rawValue(AppConfigKey::onboardingWasShown));
     launch();
 }
 

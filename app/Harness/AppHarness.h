@@ -28,6 +28,9 @@ struct AppOptions {
     std::string device = "phone";
     // The stand-in's options: latency, timings, onboarding; its clock is always the manual one.
     standin::StandinOptions server;
+    // Whether the app has run before in these folders: false (a first run) shows the onboarding at launch, true the
+    // tab screen.
+    bool laterRun = false;
     // Faults of the stand-in in place before the app launches, to meet the start-up's failure paths.
     std::vector<std::pair<standin::Endpoint, standin::Fault>> launchFaults;
 };

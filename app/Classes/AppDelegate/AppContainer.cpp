@@ -9,6 +9,7 @@
 #include "Assemblys/Modules/Welcome/WelcomeAssembly.h"
 #include "Common/Coordinators/AppCoordinator.h"
 #include "Common/Coordinators/OnBoardingCoordinator.h"
+#include "Common/Coordinators/TabBarCoordinator.h"
 #include "Common/Services/AppConfigServiceAssembly.h"
 #include "Common/Services/EnvironmentServiceAssembly.h"
 #include "Common/Services/ImageServiceAssembly.h"
@@ -23,6 +24,7 @@ std::shared_ptr<DependencyContainer> makeAppContainer() {
     // EnhanceCoordinator, VideoCoordinator, BlackOnboardCoordinator.
     container->apply<AppCoordinatorAssembly>();
     container->apply<OnBoardingCoordinatorAssembly>();
+    container->apply<TabBarCoordinatorAssembly>();
 
     // Module assemblies: Main, Welcome, Benefits, Settings, UploadPhotos, GenerationTime, UploadSettings,
     // UploadSettingsStyles, UploadingPhotos, PackPreview, PhotoPreview, CreateNewWallpapers, WallpaperPreview,

@@ -2,6 +2,7 @@
 
 #include "Common/Coordinators/CoordinatorAssemblyBuild.h"
 #include "Common/Coordinators/OnboardingFlows.h"
+#include "Common/Coordinators/TabBarCoordinator.h"
 #include "Common/Network/MapResponse.h"
 #include "Common/Network/Providers.h"
 #include "Common/Services/AppConfigServiceAssembly.h"
@@ -70,7 +71,13 @@ AppCoordinator::StartState AppCoordinator::startState() {
     return wasShown ? StartState::tabBar : StartState::onboarding;
 }
 
-void AppCoordinator::showTabBar() {}
+void AppCoordinator::showTabBar() {
+    const auto tabBar = container()->resolve<TabBarCoordinatorAssembly>().build();
+    addDependency(tabBar);
+    tabBar->start();
+    router()->navigationController()->setOverrideUserInterfaceStyle(UIUserInterfaceStyle::dark);
+    router()->setRootModule(*tabBar, true);
+}
 
 void AppCoordinator::showOnboarding() {
     const auto flow = buildOnboardingCoordinator(*container(), onboard);
