@@ -15,9 +15,11 @@
 #include "Assemblys/Modules/WelcomeMasterpiece/WelcomeMasterpieceAssembly.h"
 #include "Assemblys/Modules/WelcomeVideo/WelcomeVideoAssembly.h"
 #include "Common/Coordinators/AnimationCoordinator.h"
+#include "Common/Coordinators/AppCoordinator.h"
 #include "Common/Coordinators/BlackOnboardCoordinator.h"
 #include "Common/Coordinators/OnBoardingCoordinator.h"
 #include "Common/Coordinators/SearchAICoordinator.h"
+#include "Common/Coordinators/TabBarCoordinator.h"
 #include "Common/Coordinators/VideoCoordinator.h"
 #include "Common/Coordinators/WelcomeMasterpieceCoordinator.h"
 #include "Common/Services/AppConfigServiceAssembly.h"
@@ -32,8 +34,10 @@ std::shared_ptr<DependencyContainer> makeAppContainer() {
     // Coordinator assemblies: AppCoordinator, MainCoordinator, OnBoardingCoordinator, AnimationCoordinator,
     // TabBarCoordinator, SearchAICoordinator, WallpapersCoordinator, WelcomeMasterpieceCoordinator,
     // EnhanceCoordinator, VideoCoordinator, BlackOnboardCoordinator.
+    container->apply<AppCoordinatorAssembly>();
     container->apply<OnBoardingCoordinatorAssembly>();
     container->apply<AnimationCoordinatorAssembly>();
+    container->apply<TabBarCoordinatorAssembly>();
     container->apply<SearchAICoordinatorAssembly>();
     container->apply<WelcomeMasterpieceCoordinatorAssembly>();
     container->apply<VideoCoordinatorAssembly>();
