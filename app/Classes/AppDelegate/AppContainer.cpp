@@ -1,5 +1,7 @@
 #include "AppDelegate/AppContainer.h"
 
+#include "Assemblys/Modules/UploadSettings/UploadSettingsAssembly.h"
+#include "Assemblys/Modules/UploadSettingsStyles/UploadSettingsStylesAssembly.h"
 #include "Common/Services/AppConfigServiceAssembly.h"
 #include "Common/Services/EnvironmentServiceAssembly.h"
 #include "Common/Services/ImageServiceAssembly.h"
@@ -17,6 +19,8 @@ std::shared_ptr<DependencyContainer> makeAppContainer() {
     // UploadSettingsStyles, UploadingPhotos, PackPreview, PhotoPreview, CreateNewWallpapers, WallpaperPreview,
     // Benefits2, BenefitsQuiz, AnimatedBenefits, SearchAI, Wallpapers, WelcomeMasterpiece, Enhance, EnhanceUpload,
     // EnhanceResult, WelcomeVideo, BlackOnboard.
+    container->apply<UploadSettingsAssembly>();
+    container->apply<UploadSettingsStylesAssembly>();
 
     // Service assemblies: AppConfigService, EnvironmentService, UploadService, ImageService.
     container->apply<AppConfigServiceAssembly>();
