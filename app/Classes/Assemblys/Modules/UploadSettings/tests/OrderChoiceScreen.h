@@ -40,7 +40,7 @@ private:
 // the options it loaded from the maker's server.
 class OrderChoiceScreen : public harness::ScreenTest {
 protected:
-    OrderChoiceScreen() {
+    explicit OrderChoiceScreen(harness::AppOptions options = {}) : ScreenTest(std::move(options)) {
         registerFrameTestStoryboard();
         app.container()->apply<FrameTestAssembly>();
         stage.show<FrameTestAssembly>();
