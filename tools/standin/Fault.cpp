@@ -1,5 +1,7 @@
 #include "standin/Fault.h"
 
+#include <utility>
+
 namespace standin {
 
 namespace {
@@ -25,6 +27,12 @@ Fault Fault::status(int statusCode) {
 Fault Fault::emptyBody() { return of(Kind::emptyBody); }
 Fault Fault::notJson() { return of(Kind::notJson); }
 Fault Fault::jsonArray() { return of(Kind::jsonArray); }
+Fault Fault::json(std::string body) {
+    Fault fault = of(Kind::json);
+    fault.body = std::move(body);
+    return fault;
+}
+
 Fault Fault::dropConnection() { return of(Kind::dropConnection); }
 Fault Fault::noAnswer() { return of(Kind::noAnswer); }
 

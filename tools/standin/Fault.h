@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 namespace standin {
 
@@ -13,6 +14,7 @@ struct Fault {
         emptyBody,       // 200 with an empty body
         notJson,         // 200 with a body that is not JSON
         jsonArray,       // 200 with a JSON array instead of an object
+        json,            // 200 with `body`, a reply of the endpoint's kind that the server itself never gives
         dropConnection,  // close the connection without answering
         noAnswer,        // hold the request without answering until the server stops, then close it
     };
@@ -20,6 +22,7 @@ struct Fault {
     Kind kind = Kind::status;
     double seconds = 0;
     int statusCode = 500;
+    std::string body;
     // How many more requests the fault applies to; absent: every request until it is removed.
     std::optional<int> remaining;
 
@@ -28,6 +31,7 @@ struct Fault {
     static Fault emptyBody();
     static Fault notJson();
     static Fault jsonArray();
+    static Fault json(std::string body);
     static Fault dropConnection();
     static Fault noAnswer();
 

@@ -4,6 +4,7 @@
 #include "Resources/R.h"
 
 namespace {
+constexpr int orderStepCount = 3;
 constexpr CGFloat margin = 20;
 constexpr CGFloat barWidth = 40;
 constexpr CGFloat barHeight = 4;

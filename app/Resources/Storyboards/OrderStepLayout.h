@@ -18,8 +18,7 @@ struct OrderStepViews {
     std::shared_ptr<UIButton> continueButton;
 };
 
-inline constexpr int orderStepCount = 3;
-
-// Builds the frame into `root` around `content`, which fills the space between the title and the button.
+// Builds the frame into `root` around `content`, which fills the space between the title and the button; the order
+// has three steps (photos, gender, styles).
 OrderStepViews layOutOrderStep(platform::InterfaceBuilder& builder, UIView& root, int stepsDone,
                                const std::shared_ptr<UIView>& content);

@@ -144,6 +144,34 @@ TEST_F(StyleScreen, withoutStylesTheRequestGoesWithAnEmptyListAndTheServersRefus
     EXPECT_EQ(orderStatus(orderId), "uploading");
 }
 
+TEST_F(StyleScreen, theStyleReplyIsJudgedByItsStatusAloneAndAnOrderlessInformationShowsNothing) {
+    loadOptions();
+    const auto orderId = orderWithPhotos(5);
+    open("men", orderId);
+
+    // "error" without the error object: the alert has an empty title.
+    server.injectFault(Endpoint::orderSelect, Fault::json(R"({"status":"error"})").times(1));
+    driver.tap("continueButton");
+    driver.waitFor("OK");
+    EXPECT_EQ(driver.dumpText().find("Choose at least one style"), std::string::npos);
+    driver.tapAlertAction("OK");
+    driver.waitUntilGone("OK");
+    EXPECT_TRUE(server.requests(Endpoint::orderInfo).empty());
+
+    // Any other status, or none, goes on to the order's information; information without the order shows nothing.
+    std::size_t informationRequests = 0;
+    for (const char* reply : {R"({"status":"accepted"})", "{}"}) {
+        server.injectFault(Endpoint::orderSelect, Fault::json(reply).times(1));
+        server.injectFault(Endpoint::orderInfo, Fault::json(R"({"status":"ok"})").times(1));
+        driver.tap("continueButton");
+        letRequestsEnd();
+        EXPECT_EQ(server.requests(Endpoint::orderInfo).size(), ++informationRequests) << reply;
+        EXPECT_FALSE(driver.find("OK")) << reply;
+        EXPECT_EQ(screens().back(), "UploadSettingsStylesViewController") << reply;
+    }
+    EXPECT_EQ(orderStatus(orderId), "uploading");
+}
+
 // libcurl sends a request again once when the kept-alive connection it reused is closed without an answer, so a
 // fault stays on its endpoint until the request has ended.
 TEST_F(StyleScreen, aFailedRequestShowsNothingAndLeavesTheScreenAndTheOrderAsTheRequestsLeftThem) {
