@@ -9,6 +9,8 @@
 #include "Assemblys/Modules/SearchAI/SearchAIAssembly.h"
 #include "Assemblys/Modules/Settings/SettingsAssembly.h"
 #include "Assemblys/Modules/UploadPhotos/UploadPhotosAssembly.h"
+#include "Assemblys/Modules/UploadSettings/UploadSettingsAssembly.h"
+#include "Assemblys/Modules/UploadSettingsStyles/UploadSettingsStylesAssembly.h"
 #include "Assemblys/Modules/UploadingPhotos/UploadingPhotosAssembly.h"
 #include "Assemblys/Modules/WallpaperPreview/WallpaperPreviewAssembly.h"
 #include "Assemblys/Modules/Welcome/WelcomeAssembly.h"
@@ -52,6 +54,8 @@ std::shared_ptr<DependencyContainer> makeAppContainer() {
     container->apply<SettingsAssembly>();
     container->apply<UploadPhotosAssembly>();
     container->apply<GenerationTimeAssembly>();
+    container->apply<UploadSettingsAssembly>();
+    container->apply<UploadSettingsStylesAssembly>();
     container->apply<UploadingPhotosAssembly>();
     container->apply<PackPreviewAssembly>();
     container->apply<PhotoPreviewAssembly>();
