@@ -1,6 +1,7 @@
 #include "AppDelegate/AppContainer.h"
 
 #include "Assemblys/Modules/Benefits/BenefitsAssembly.h"
+#include "Assemblys/Modules/CreateNewWallpapers/CreateNewWallpapersAssembly.h"
 #include "Assemblys/Modules/GenerationTime/GenerationTimeAssembly.h"
 #include "Assemblys/Modules/PackPreview/PackPreviewAssembly.h"
 #include "Assemblys/Modules/PhotoPreview/PhotoPreviewAssembly.h"
@@ -8,9 +9,11 @@
 #include "Assemblys/Modules/UploadPhotos/UploadPhotosAssembly.h"
 #include "Assemblys/Modules/UploadingPhotos/UploadingPhotosAssembly.h"
 #include "Assemblys/Modules/WallpaperPreview/WallpaperPreviewAssembly.h"
+#include "Assemblys/Modules/Wallpapers/WallpapersAssembly.h"
 #include "Assemblys/Modules/Welcome/WelcomeAssembly.h"
 #include "Common/Coordinators/OnBoardingCoordinator.h"
 #include "Common/Coordinators/SearchAICoordinator.h"
+#include "Common/Coordinators/WallpapersCoordinator.h"
 #include "Common/Services/AppConfigServiceAssembly.h"
 #include "Common/Services/EnvironmentServiceAssembly.h"
 #include "Common/Services/ImageServiceAssembly.h"
@@ -25,6 +28,7 @@ std::shared_ptr<DependencyContainer> makeAppContainer() {
     // EnhanceCoordinator, VideoCoordinator, BlackOnboardCoordinator.
     container->apply<OnBoardingCoordinatorAssembly>();
     container->apply<SearchAICoordinatorAssembly>();
+    container->apply<WallpapersCoordinatorAssembly>();
 
     // Module assemblies: Main, Welcome, Benefits, Settings, UploadPhotos, GenerationTime, UploadSettings,
     // UploadSettingsStyles, UploadingPhotos, PackPreview, PhotoPreview, CreateNewWallpapers, WallpaperPreview,
@@ -37,8 +41,10 @@ std::shared_ptr<DependencyContainer> makeAppContainer() {
     container->apply<UploadingPhotosAssembly>();
     container->apply<PackPreviewAssembly>();
     container->apply<PhotoPreviewAssembly>();
+    container->apply<CreateNewWallpapersAssembly>();
     container->apply<WallpaperPreviewAssembly>();
     container->apply<SearchAIAssembly>();
+    container->apply<WallpapersAssembly>();
 
     // Service assemblies: AppConfigService, EnvironmentService, UploadService, ImageService.
     container->apply<AppConfigServiceAssembly>();
