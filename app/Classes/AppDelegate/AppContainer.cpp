@@ -3,6 +3,7 @@
 #include "Assemblys/Modules/AnimatedBenefits/AnimatedBenefitsAssembly.h"
 #include "Assemblys/Modules/Benefits/BenefitsAssembly.h"
 #include "Assemblys/Modules/BlackOnboard/BlackOnboardAssembly.h"
+#include "Assemblys/Modules/CreateNewWallpapers/CreateNewWallpapersAssembly.h"
 #include "Assemblys/Modules/GenerationTime/GenerationTimeAssembly.h"
 #include "Assemblys/Modules/PackPreview/PackPreviewAssembly.h"
 #include "Assemblys/Modules/PhotoPreview/PhotoPreviewAssembly.h"
@@ -13,6 +14,7 @@
 #include "Assemblys/Modules/UploadSettingsStyles/UploadSettingsStylesAssembly.h"
 #include "Assemblys/Modules/UploadingPhotos/UploadingPhotosAssembly.h"
 #include "Assemblys/Modules/WallpaperPreview/WallpaperPreviewAssembly.h"
+#include "Assemblys/Modules/Wallpapers/WallpapersAssembly.h"
 #include "Assemblys/Modules/Welcome/WelcomeAssembly.h"
 #include "Assemblys/Modules/WelcomeMasterpiece/WelcomeMasterpieceAssembly.h"
 #include "Assemblys/Modules/WelcomeVideo/WelcomeVideoAssembly.h"
@@ -23,6 +25,7 @@
 #include "Common/Coordinators/SearchAICoordinator.h"
 #include "Common/Coordinators/TabBarCoordinator.h"
 #include "Common/Coordinators/VideoCoordinator.h"
+#include "Common/Coordinators/WallpapersCoordinator.h"
 #include "Common/Coordinators/WelcomeMasterpieceCoordinator.h"
 #include "Common/Services/AppConfigServiceAssembly.h"
 #include "Common/Services/EnvironmentServiceAssembly.h"
@@ -41,6 +44,7 @@ std::shared_ptr<DependencyContainer> makeAppContainer() {
     container->apply<AnimationCoordinatorAssembly>();
     container->apply<TabBarCoordinatorAssembly>();
     container->apply<SearchAICoordinatorAssembly>();
+    container->apply<WallpapersCoordinatorAssembly>();
     container->apply<WelcomeMasterpieceCoordinatorAssembly>();
     container->apply<VideoCoordinatorAssembly>();
     container->apply<BlackOnboardCoordinatorAssembly>();
@@ -59,9 +63,11 @@ std::shared_ptr<DependencyContainer> makeAppContainer() {
     container->apply<UploadingPhotosAssembly>();
     container->apply<PackPreviewAssembly>();
     container->apply<PhotoPreviewAssembly>();
+    container->apply<CreateNewWallpapersAssembly>();
     container->apply<WallpaperPreviewAssembly>();
     container->apply<AnimatedBenefitsAssembly>();
     container->apply<SearchAIAssembly>();
+    container->apply<WallpapersAssembly>();
     container->apply<WelcomeMasterpieceAssembly>();
     container->apply<WelcomeVideoAssembly>();
     container->apply<BlackOnboardAssembly>();
