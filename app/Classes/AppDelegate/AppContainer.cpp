@@ -10,6 +10,8 @@
 #include "Assemblys/Modules/SearchAI/SearchAIAssembly.h"
 #include "Assemblys/Modules/Settings/SettingsAssembly.h"
 #include "Assemblys/Modules/UploadPhotos/UploadPhotosAssembly.h"
+#include "Assemblys/Modules/UploadSettings/UploadSettingsAssembly.h"
+#include "Assemblys/Modules/UploadSettingsStyles/UploadSettingsStylesAssembly.h"
 #include "Assemblys/Modules/UploadingPhotos/UploadingPhotosAssembly.h"
 #include "Assemblys/Modules/WallpaperPreview/WallpaperPreviewAssembly.h"
 #include "Assemblys/Modules/Wallpapers/WallpapersAssembly.h"
@@ -17,9 +19,11 @@
 #include "Assemblys/Modules/WelcomeMasterpiece/WelcomeMasterpieceAssembly.h"
 #include "Assemblys/Modules/WelcomeVideo/WelcomeVideoAssembly.h"
 #include "Common/Coordinators/AnimationCoordinator.h"
+#include "Common/Coordinators/AppCoordinator.h"
 #include "Common/Coordinators/BlackOnboardCoordinator.h"
 #include "Common/Coordinators/OnBoardingCoordinator.h"
 #include "Common/Coordinators/SearchAICoordinator.h"
+#include "Common/Coordinators/TabBarCoordinator.h"
 #include "Common/Coordinators/VideoCoordinator.h"
 #include "Common/Coordinators/WallpapersCoordinator.h"
 #include "Common/Coordinators/WelcomeMasterpieceCoordinator.h"
@@ -35,8 +39,10 @@ std::shared_ptr<DependencyContainer> makeAppContainer() {
     // Coordinator assemblies: AppCoordinator, MainCoordinator, OnBoardingCoordinator, AnimationCoordinator,
     // TabBarCoordinator, SearchAICoordinator, WallpapersCoordinator, WelcomeMasterpieceCoordinator,
     // EnhanceCoordinator, VideoCoordinator, BlackOnboardCoordinator.
+    container->apply<AppCoordinatorAssembly>();
     container->apply<OnBoardingCoordinatorAssembly>();
     container->apply<AnimationCoordinatorAssembly>();
+    container->apply<TabBarCoordinatorAssembly>();
     container->apply<SearchAICoordinatorAssembly>();
     container->apply<WallpapersCoordinatorAssembly>();
     container->apply<WelcomeMasterpieceCoordinatorAssembly>();
@@ -52,6 +58,8 @@ std::shared_ptr<DependencyContainer> makeAppContainer() {
     container->apply<SettingsAssembly>();
     container->apply<UploadPhotosAssembly>();
     container->apply<GenerationTimeAssembly>();
+    container->apply<UploadSettingsAssembly>();
+    container->apply<UploadSettingsStylesAssembly>();
     container->apply<UploadingPhotosAssembly>();
     container->apply<PackPreviewAssembly>();
     container->apply<PhotoPreviewAssembly>();
