@@ -7,7 +7,6 @@
 
 #include "Common/Coordinators/SearchAICoordinator.h"
 #include "Common/Coordinators/WallpapersCoordinator.h"
-#include "Common/Services/AppConfigKey.h"
 #include "Common/TabBarPresenter/CustomTabBarController.h"
 #include "Harness/ScreenTest.h"
 #include "Harness/WaitUntil.h"
@@ -33,8 +32,6 @@ public:
 // screen records what the flows' screens ask of it.
 class ImageToolFlow : public harness::ScreenTest {
 protected:
-    ImageToolFlow() { UserDefaults::standard().register_(appConfigDefaults()); }  // as the launch does
-
     template <class FlowAssembly>
     void showFlow() {
         coordinator = app.container()->resolve<FlowAssembly>().build();
