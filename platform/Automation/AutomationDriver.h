@@ -94,8 +94,8 @@ public:
     void waitFor(const ElementQuery& query, double seconds = 10);
     // The same, until nothing the query finds is on screen.
     void waitUntilGone(const ElementQuery& query, double seconds = 10);
-    // The same, until the condition holds (what the screen shows, what a server received); fails with `failure`'s
-    // text.
+    // The same, until `condition` holds (checked on the main thread with the windows laid out); fails with the text
+    // `failure` gives.
     void waitUntil(const std::function<bool()>& condition, double seconds, const std::function<std::string()>& failure);
     // Called with every move of the manual clock, e.g. to move a server's own clock along with the app's.
     void addClockFollower(std::function<void(double seconds)> follower);

@@ -11,10 +11,10 @@ namespace platform {
 namespace {
 std::mutex currentMutex;
 
+// Never destroyed: work still running on other threads while the process exits (an image written to the disk
+// cache) reads the clock after the static objects have gone.
 std::shared_ptr<Clock>& currentClock() {
-    // Never destroyed: work on the global queues that is still finishing when the process exits (a disk cache
-    // write) reads the clock after the static objects are gone.
-    static auto* clock = new std::shared_ptr<Clock>(std::make_shared<RealClock>());
+    static auto* const clock = new std::shared_ptr<Clock>(std::make_shared<RealClock>());
     return *clock;
 }
 }  // namespace
