@@ -123,7 +123,7 @@ TEST_F(EnhanceUploadScreen, aFailedUploadLeavesTheScreenUploadingWithoutAMessage
         server.clearRequests();
         server.injectFault(Endpoint::upscaleNew, fault);
         openUpload(photo);
-        driver.waitUntil([&] { return server.requests(Endpoint::upscaleNew).size() == 1; }, 10, [] { return ""; });
+        ASSERT_TRUE(server.waitForRequests(Endpoint::upscaleNew, 1, std::chrono::seconds(30)));
         EXPECT_TRUE(noStatusCheckBeyond(0, 40)) << name;  // past the upload's 25 s timeout
         EXPECT_EQ(driver.text("titleLabel"), "Uploading Your Photo") << name;
         EXPECT_TRUE(top<EnhanceUploadViewController>()) << name;
@@ -147,7 +147,7 @@ TEST_F(EnhanceUploadScreen, backStopsThePollingAtOnceWhetherTheUploadOrACheckIsU
     openUpload(photo);
     driver.tap("backButton");
     driver.waitFor("Preview");
-    driver.waitUntil([&] { return server.requests(Endpoint::upscaleNew).size() == 1; }, 10, [] { return ""; });
+    ASSERT_TRUE(server.waitForRequests(Endpoint::upscaleNew, 1, std::chrono::seconds(30)));
     EXPECT_TRUE(noStatusCheckBeyond(0, 30));
     EXPECT_EQ(stack().size(), 1u);
 }
