@@ -65,7 +65,7 @@ struct AppHarness::Environment {
     explicit Environment(const AppOptions& options) : settings(appSettings(options)) {}
 
     test_support::ScratchFolder folder{
-        {"config-dir", "cache-dir", "pictures-dir", "photo-library-dir", pickerFolderSetting}};
+        {"config-dir", "cache-dir", "pictures-dir", "photo-library-dir", pickerFolderSetting, "share-dir"}};
     test_support::SettingOverrides settings;
     test_support::ManualClockScope clock;
     std::optional<LoopbackSettings> loopback;

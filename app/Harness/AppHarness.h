@@ -64,7 +64,7 @@ public:
     AppDelegate& app() { return *app_; }
     const std::shared_ptr<DependencyContainer>& container() { return app_->container(); }
     // The test's own folder; the app's data folders are its subfolders named after their settings ("config-dir",
-    // "cache-dir", "pictures-dir", "photo-library-dir", "picker-source-dir").
+    // "cache-dir", "pictures-dir", "photo-library-dir", "picker-source-dir", "share-dir").
     const std::filesystem::path& folder() const;
     // What the app sent while it started, up to its routing.
     const std::vector<standin::RecordedRequest>& launchRequests() const { return launchRequests_; }

@@ -1,6 +1,7 @@
 #include "Common/Coordinators/TabBarCoordinator.h"
 
 #include "Common/Coordinators/CoordinatorAssemblyBuild.h"
+#include "Common/Coordinators/EnhanceCoordinator.h"
 #include "Common/Coordinators/SearchAICoordinator.h"
 #include "Common/Coordinators/WallpapersCoordinator.h"
 #include "Core/FatalError.h"
@@ -10,6 +11,7 @@ void TabBarCoordinator::start() {
     const std::vector<std::shared_ptr<CoordinatorType>> flows = {
         container()->resolve<SearchAICoordinatorAssembly>().build(),
         container()->resolve<WallpapersCoordinatorAssembly>().build(),
+        container()->resolve<EnhanceCoordinatorAssembly>().build(),
     };
     std::vector<TabBarItem> items;
     for (const auto& flow : flows) {

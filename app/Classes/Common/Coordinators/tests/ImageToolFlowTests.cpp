@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "Common/Coordinators/EnhanceCoordinator.h"
 #include "Common/Coordinators/SearchAICoordinator.h"
 #include "Common/Coordinators/WallpapersCoordinator.h"
 #include "Common/TabBarPresenter/CustomTabBarController.h"
@@ -28,7 +29,7 @@ public:
     std::vector<std::string> take() { return std::exchange(calls, {}); }
 };
 
-// The Search AI and Wallpapers tab flows, built from the app's container and shown in a tab bar controller whose tab
+// The Search AI, Wallpapers and Enhance tab flows, built from the app's container and shown in a tab bar controller whose tab
 // screen records what the flows' screens ask of it.
 class ImageToolFlow : public harness::ScreenTest {
 protected:
@@ -61,6 +62,8 @@ TEST_F(ImageToolFlow, eachFlowStartsWithItsRootScreenAloneAndTheBarHidden) {
          "Orvelle.SearchAIViewController"},
         {[&] { return app.container()->resolve<WallpapersCoordinatorAssembly>().build(); },
          "Orvelle.WallpapersViewController"},
+        {[&] { return app.container()->resolve<EnhanceCoordinatorAssembly>().build(); },
+         "Orvelle.EnhanceViewController"},
     };
     for (const auto& [build, root] : flows) {
         const auto flow = build();
@@ -104,4 +107,11 @@ TEST_F(ImageToolFlow, theSearchHidesTheTabBarForThePreviewAndKeepsItsResultsWhen
     EXPECT_EQ(tabScreen->take(), (Calls{"show bar", "dark"}));
     EXPECT_TRUE(driver.find("collectionView@5"));
     EXPECT_EQ(server.requests(Endpoint::search).size(), 1u);
+}
+
+TEST_F(ImageToolFlow, theEnhanceListShowsTheTabBarInTheDarkAndRefreshesWhenItShows) {
+    showFlow<EnhanceCoordinatorAssembly>();
+    EXPECT_EQ(tabScreen->take(), (Calls{"show bar", "dark"}));
+    EXPECT_TRUE(harness::waitUntil(driver, [&] { return server.requests(Endpoint::upscaleGetList).size() == 1; }));
+    driver.waitFor("No enhanced photos yet");
 }
