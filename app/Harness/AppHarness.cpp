@@ -5,6 +5,8 @@
 
 #include "Common/Network/tests/StandinTest.h"
 #include "Common/Network/tests/WireTestSupport.h"
+#include "Dispatch/BackgroundActivity.h"
+#include "Dispatch/MainRunLoop.h"
 #include "TestSupport/ManualClockScope.h"
 #include "TestSupport/ScratchFolder.h"
 #include "UIKit/UIApplication.h"
@@ -68,6 +70,10 @@ AppHarness::AppHarness(AppOptions options)
 AppHarness::~AppHarness() {
     stage_.reset();
     UIApplication::shared().setDelegate(nullptr);
+    // The app's work off the main thread (image downloads and decodes writing to the cache, requests) ends before
+    // its folders and its clock are put back: stopping the stand-in ends the requests it holds.
+    server_->stop();
+    platform::MainRunLoop::runUntil([] { return platform::BackgroundActivity::inFlight() == 0; });
 }
 
 const std::filesystem::path& AppHarness::folder() const { return environment_->folder.root(); }

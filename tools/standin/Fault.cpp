@@ -1,7 +1,5 @@
 #include "standin/Fault.h"
 
-#include <utility>
-
 namespace standin {
 
 namespace {
@@ -27,14 +25,14 @@ Fault Fault::status(int statusCode) {
 Fault Fault::emptyBody() { return of(Kind::emptyBody); }
 Fault Fault::notJson() { return of(Kind::notJson); }
 Fault Fault::jsonArray() { return of(Kind::jsonArray); }
-Fault Fault::json(std::string body) {
-    Fault fault = of(Kind::json);
-    fault.body = std::move(body);
-    return fault;
-}
-
 Fault Fault::dropConnection() { return of(Kind::dropConnection); }
 Fault Fault::noAnswer() { return of(Kind::noAnswer); }
+
+Fault Fault::reply(std::string jsonBody) {
+    Fault fault = of(Kind::reply);
+    fault.body = std::move(jsonBody);
+    return fault;
+}
 
 Fault Fault::times(int count) const {
     Fault fault = *this;

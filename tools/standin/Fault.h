@@ -14,9 +14,9 @@ struct Fault {
         emptyBody,       // 200 with an empty body
         notJson,         // 200 with a body that is not JSON
         jsonArray,       // 200 with a JSON array instead of an object
-        json,            // 200 with `body`, a reply of the endpoint's kind that the server itself never gives
         dropConnection,  // close the connection without answering
         noAnswer,        // hold the request without answering until the server stops, then close it
+        reply,           // 200 with `body`, a JSON text of the test's own choosing
     };
 
     Kind kind = Kind::status;
@@ -31,9 +31,10 @@ struct Fault {
     static Fault emptyBody();
     static Fault notJson();
     static Fault jsonArray();
-    static Fault json(std::string body);
     static Fault dropConnection();
     static Fault noAnswer();
+    // A reply the server would not give on its own (say, a finish reply with two error texts).
+    static Fault reply(std::string jsonBody);
 
     // The same fault, limited to the next `count` requests of its endpoint.
     Fault times(int count) const;

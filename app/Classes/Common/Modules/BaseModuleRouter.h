@@ -62,6 +62,11 @@ protected:
         });
     }
 
+    // Takes the top screen off the flow's stack (animated); nothing once the coordinator is gone.
+    void popModule() {
+        if (const auto owner = coordinator()) owner->router()->popModule(true);
+    }
+
     // The steps of every route, in this order: find the next module's assembly (stopping the app when it is not
     // registered), stop when the coordinator is gone, build the module for the coordinator, write the route's values
     // into the module's input, show it through the coordinator's router.

@@ -150,7 +150,7 @@ TEST_F(StyleScreen, theStyleReplyIsJudgedByItsStatusAloneAndAnOrderlessInformati
     open("men", orderId);
 
     // "error" without the error object: the alert has an empty title.
-    server.injectFault(Endpoint::orderSelect, Fault::json(R"({"status":"error"})").times(1));
+    server.injectFault(Endpoint::orderSelect, Fault::reply(R"({"status":"error"})").times(1));
     driver.tap("continueButton");
     driver.waitFor("OK");
     EXPECT_EQ(driver.dumpText().find("Choose at least one style"), std::string::npos);
@@ -161,8 +161,8 @@ TEST_F(StyleScreen, theStyleReplyIsJudgedByItsStatusAloneAndAnOrderlessInformati
     // Any other status, or none, goes on to the order's information; information without the order shows nothing.
     std::size_t informationRequests = 0;
     for (const char* reply : {R"({"status":"accepted"})", "{}"}) {
-        server.injectFault(Endpoint::orderSelect, Fault::json(reply).times(1));
-        server.injectFault(Endpoint::orderInfo, Fault::json(R"({"status":"ok"})").times(1));
+        server.injectFault(Endpoint::orderSelect, Fault::reply(reply).times(1));
+        server.injectFault(Endpoint::orderInfo, Fault::reply(R"({"status":"ok"})").times(1));
         driver.tap("continueButton");
         letRequestsEnd();
         EXPECT_EQ(server.requests(Endpoint::orderInfo).size(), ++informationRequests) << reply;

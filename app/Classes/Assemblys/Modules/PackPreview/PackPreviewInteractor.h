@@ -1,0 +1,5 @@
+#pragma once
+
+#include "Assemblys/Modules/PackPreview/PackPreviewProtocols.h"
+
+class PackPreviewInteractor final : public PackPreviewInteractorInput {};
