@@ -4,9 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "Assemblys/Modules/UploadingPhotos/tests/OrderSteps.h"
 #include "Common/Modules/tests/FrameTestModule.h"
-#include "Common/Network/RequestValues.h"
-#include "Common/Network/tests/WireTestSupport.h"
 #include "Common/Services/UploadServiceAssembly.h"
 #include "Harness/ModuleStage.h"
 #include "Harness/ScreenTest.h"
@@ -94,31 +93,16 @@ protected:
 
     // A new order on the maker's server with `photos` uploaded photos; the request record starts empty after it.
     std::string orderWithPhotos(int photos) {
-        const auto created = send<NewOrderResponse>(ServerAPI::newOrder({deviceIdentifier()}));
-        const std::string orderId = created && created->order_id ? *created->order_id : "";
+        const auto orderId = order_steps::createOrder();
         std::vector<JPEGData> images;
         for (int index = 1; index <= photos; ++index) {
             const auto picture =
                 standin::drawPicture("selfie-" + std::to_string(index), 64, 64, standin::ImageFormat::jpeg);
             images.emplace_back(picture.bytes.begin(), picture.bytes.end());
         }
-        send<UploadingPhotosResponse>(ServerAPI::uploadPhotos({images, deviceIdentifier(), orderId}));
+        order_steps::send<UploadingPhotosResponse>(ServerAPI::uploadPhotos({images, deviceIdentifier(), orderId}));
         server.clearRequests();
         return orderId;
-    }
-
-    // The order's status as the maker's server holds it now.
-    std::string orderStatus(const std::string& orderId) {
-        const auto info = send<OrderInfoResponse>(ServerAPI::loadOrderInfo({orderId, deviceIdentifier()}));
-        return info && info->order ? info->order->status.value_or("") : "";
-    }
-
-    template <JSONModel Model>
-    std::shared_ptr<Model> send(ServerAPI target) {
-        Promise<std::shared_ptr<Model>> reply(performRequest<Model>(apiProvider(), std::move(target)));
-        waitUntilSettled(reply);
-        if (!reply.value()) ADD_FAILURE() << reply.error()->description();
-        return reply.value().value_or(nullptr);
     }
 
     ModuleStage stage{app.container()};

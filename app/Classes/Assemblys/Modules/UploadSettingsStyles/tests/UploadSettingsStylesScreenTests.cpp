@@ -92,7 +92,7 @@ TEST_F(StyleScreen, aWalkFromTheGenderThroughTheStylesSubmitsTheOrderAndOpensIts
     EXPECT_EQ(screens(), (std::vector<std::string>{"FrameTestViewController", "UploadSettingsViewController",
                                                    "UploadSettingsStylesViewController",
                                                    "GenerationTimeViewController"}));
-    EXPECT_EQ(orderStatus(orderId), "selected");
+    EXPECT_EQ(order_steps::statusOf(orderId), "selected");
 }
 
 TEST_F(StyleScreen, menShowsTheMenStylesAndEveryOtherGenderTextTheFemaleOnes) {
@@ -141,7 +141,7 @@ TEST_F(StyleScreen, withoutStylesTheRequestGoesWithAnEmptyListAndTheServersRefus
     EXPECT_EQ(sentSteps(), std::vector<Endpoint>{Endpoint::orderSelect});
     EXPECT_EQ(server.requests(Endpoint::orderSelect).front().queryValue("categories_list"), "");
     EXPECT_EQ(screens().back(), "UploadSettingsStylesViewController");
-    EXPECT_EQ(orderStatus(orderId), "uploading");
+    EXPECT_EQ(order_steps::statusOf(orderId), "uploading");
 }
 
 TEST_F(StyleScreen, theStyleReplyIsJudgedByItsStatusAloneAndAnOrderlessInformationShowsNothing) {
@@ -169,7 +169,7 @@ TEST_F(StyleScreen, theStyleReplyIsJudgedByItsStatusAloneAndAnOrderlessInformati
         EXPECT_FALSE(driver.find("OK")) << reply;
         EXPECT_EQ(screens().back(), "UploadSettingsStylesViewController") << reply;
     }
-    EXPECT_EQ(orderStatus(orderId), "uploading");
+    EXPECT_EQ(order_steps::statusOf(orderId), "uploading");
 }
 
 // libcurl sends a request again once when the kept-alive connection it reused is closed without an answer, so a
@@ -198,7 +198,7 @@ TEST_F(StyleScreen, aFailedRequestShowsNothingAndLeavesTheScreenAndTheOrderAsThe
         EXPECT_EQ(screens().back(), "UploadSettingsStylesViewController") << name;
         EXPECT_FALSE(isChosen(0)) << name;
     }
-    EXPECT_EQ(orderStatus(orderId), "uploading");
+    EXPECT_EQ(order_steps::statusOf(orderId), "uploading");
 
     // The order's information fails after the order was submitted: the screen stays as it was.
     for (const auto& [name, fault] : faults) {
@@ -212,7 +212,7 @@ TEST_F(StyleScreen, aFailedRequestShowsNothingAndLeavesTheScreenAndTheOrderAsThe
         EXPECT_FALSE(server.requests(Endpoint::orderInfo).empty()) << name;
         EXPECT_FALSE(driver.find("OK")) << name;
         EXPECT_EQ(screens().back(), "UploadSettingsStylesViewController") << name;
-        EXPECT_EQ(orderStatus(submittedId), "selected") << name;
+        EXPECT_EQ(order_steps::statusOf(submittedId), "selected") << name;
     }
 }
 
