@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "Assemblys/Modules/UploadingPhotos/tests/OrderSteps.h"
+#include "Common/Coordinators/CoordinatorAssemblyBuild.h"
 #include "Common/Modules/tests/FrameTestModule.h"
+#include "Common/TabBarPresenter/MasterViewController.h"
+#include "Common/TabBarPresenter/TabBarPresenter.h"
 #include "Common/Services/UploadServiceAssembly.h"
 #include "Harness/ModuleStage.h"
 #include "Harness/ScreenTest.h"
@@ -34,18 +37,31 @@ private:
     std::vector<UploadSettingsModel> sections_;
 };
 
-// The choice steps of an avatar order as a person reaches them: a flow whose root is the order list (the frame's
-// test module stands in for it), the step pushed over it as the screen before pushes it, and the list service holding
-// the options it loaded from the maker's server.
+// The Avatars flow, for the tests: its stack is all it has.
+class AvatarsFlow final : public BaseCoordinator {
+public:
+    using BaseCoordinator::BaseCoordinator;
+};
+
+// The choice steps of an avatar order as a person reaches them: the tab screen (dark, its bar of tiles hidden as the
+// order list hides it) showing the Avatars flow, whose root is the order list (the frame's test module stands in for
+// it); the step is pushed over it as the screen before pushes it, and the list service holds the options it loaded
+// from the maker's server.
 class OrderChoiceScreen : public harness::ScreenTest {
 protected:
     explicit OrderChoiceScreen(harness::AppOptions options = {}) : ScreenTest(std::move(options)) {
         registerFrameTestStoryboard();
         app.container()->apply<FrameTestAssembly>();
-        stage.show<FrameTestAssembly>();
-        // The flow's screens draw their own bars.
-        stage.coordinator()->router()->navigationController()->setNavigationBarHidden(true);
-        driver.settle();
+        flow->router()->setRootModule(app.container()->resolve<FrameTestAssembly>().build(flow), true);
+        std::vector<TabBarItem> tabs{{"", flow->toPresent(), nullptr, nullptr}};
+        for (int other = 1; other < 4; ++other) {
+            tabs.push_back({"", std::make_shared<UIViewController>(), nullptr, nullptr});
+        }
+        master = std::dynamic_pointer_cast<MasterViewController>(TabBarPresenter(tabs).toPresent());
+        stage.showScreen(PresentableViewController(master), true);
+        master->setNavigationRootInterfaceStyle(UIUserInterfaceStyle::dark);
+        master->setTabBarHidden(true);
+        driver.advance(1);
     }
 
     // The list service holds exactly `sections` instead of what the maker's server sends.
@@ -75,16 +91,16 @@ protected:
     // Pushes the module of Assembly over the flow's stack, its input written by `writeInput`.
     template <class Assembly, class WriteInput>
     void push(WriteInput writeInput) {
-        auto module = app.container()->resolve<Assembly>().build(stage.coordinator());
+        auto module = app.container()->resolve<Assembly>().build(flow);
         writeInput(*module.input);
-        stage.coordinator()->router()->push(module, false);
+        flow->router()->push(module, false);
         driver.settle();
     }
 
     // The bare class names of the flow's screens, root first.
     std::vector<std::string> screens() const {
         std::vector<std::string> names;
-        for (const auto& controller : stage.coordinator()->router()->navigationController()->viewControllers()) {
+        for (const auto& controller : flow->router()->navigationController()->viewControllers()) {
             const auto name = NSStringFromClass(*controller);
             names.push_back(name.substr(name.rfind('.') + 1));
         }
@@ -105,5 +121,9 @@ protected:
         return orderId;
     }
 
+    UIUserInterfaceStyle tabScreenStyle() const { return master->overrideUserInterfaceStyle(); }
+
+    std::shared_ptr<AvatarsFlow> flow = buildFlowCoordinator<AvatarsFlow>(app.container());
+    std::shared_ptr<MasterViewController> master;
     ModuleStage stage{app.container()};
 };

@@ -6,6 +6,7 @@
 #include "Assemblys/Modules/UploadSettings/tests/OrderChoiceScreen.h"
 #include "Assemblys/Modules/UploadSettingsStyles/UploadSettingsStylesAssembly.h"
 #include "Dispatch/MainRunLoop.h"
+#include "Harness/WaitUntil.h"
 #include "UIKit/UIImageView.h"
 
 using standin::Endpoint;
@@ -76,6 +77,11 @@ TEST_F(StyleScreen, aWalkFromTheGenderThroughTheStylesSubmitsTheOrderAndOpensIts
     driver.tap("continueButton");
     driver.waitFor("Pick Your Styles");
     EXPECT_EQ(tileNames(), femaleStyles);
+    master->setNavigationRootInterfaceStyle(UIUserInterfaceStyle::dark);
+    driver.swipeBack();
+    driver.tap("continueButton");
+    driver.waitFor("Pick Your Styles");
+    EXPECT_EQ(tabScreenStyle(), UIUserInterfaceStyle::light);
     EXPECT_EQ(driver.text("continueButton"), "Create Avatars");
 
     tapTiles({3, 1});  // "Art nouveau" and "Astronaut" off
@@ -93,6 +99,7 @@ TEST_F(StyleScreen, aWalkFromTheGenderThroughTheStylesSubmitsTheOrderAndOpensIts
                                                    "UploadSettingsStylesViewController",
                                                    "GenerationTimeViewController"}));
     EXPECT_EQ(order_steps::statusOf(orderId), "selected");
+    EXPECT_EQ(tabScreenStyle(), UIUserInterfaceStyle::dark);  // the waiting screen's
 }
 
 TEST_F(StyleScreen, menShowsTheMenStylesAndEveryOtherGenderTextTheFemaleOnes) {
@@ -237,8 +244,7 @@ TEST_F(StyleScreen, aTileWithoutAPictureAddressShowsItsNameAndCheckMarkOnly) {
                    driver.find("collectionView@" + std::to_string(tile) + " > styleImageView"))
             ->image();
     };
-    platform::MainRunLoop::runUntil([&] { return picture(1) != nullptr; });
-    EXPECT_TRUE(picture(1));
+    ASSERT_TRUE(harness::waitUntil(driver, [&] { return picture(1) != nullptr; }));
     EXPECT_FALSE(picture(0));
 }
 
