@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "Assemblys/Modules/UploadSettings/UploadSettingsPresenter.h"
+#include "Assemblys/Modules/UploadSettingsStyles/UploadSettingsStylesPresenter.h"
 #include "Assemblys/Modules/UploadingPhotos/tests/OrderSteps.h"
 #include "Common/Coordinators/CoordinatorAssemblyBuild.h"
 #include "Common/Modules/tests/FrameTestModule.h"
@@ -64,10 +66,9 @@ protected:
         driver.advance(1);
     }
 
-    // The list service holds exactly `sections` instead of what the maker's server sends.
+    // The screens opened from now on read exactly `sections` instead of the list service's options.
     void useOptions(std::vector<UploadSettingsModel> sections) {
-        const auto canned = std::make_shared<CannedOptions>(std::move(sections));
-        ASSERT_EQ(app.container()->shared<UploadServiceType>([&] { return canned; }), canned);
+        cannedOptions = std::make_shared<CannedOptions>(std::move(sections));
     }
 
     std::shared_ptr<UploadServiceType> uploadService() {
@@ -78,6 +79,8 @@ protected:
     void loadOptions() {
         const auto error = runInBackground([service = uploadService()] { service->ensureLoaded(); });
         ASSERT_FALSE(error) << error->description();
+        // The launch's own loads end before the record starts.
+        platform::MainRunLoop::runUntil(platform::MainRunLoop::isIdle);
         server.clearRequests();
     }
 
@@ -88,11 +91,13 @@ protected:
         return count;
     }
 
-    // Pushes the module of Assembly over the flow's stack, its input written by `writeInput`.
+    // Pushes the module of Assembly over the flow's stack, its input written by `writeInput`; its presenter reads the
+    // canned options, if any.
     template <class Assembly, class WriteInput>
     void push(WriteInput writeInput) {
         auto module = app.container()->resolve<Assembly>().build(flow);
         writeInput(*module.input);
+        if (cannedOptions) useCannedOptions(*module.input);
         flow->router()->push(module, false);
         driver.settle();
     }
@@ -121,8 +126,17 @@ protected:
         return orderId;
     }
 
+    void useCannedOptions(UploadSettingsModuleInput& input) {
+        dynamic_cast<UploadSettingsPresenter&>(input).uploadService = cannedOptions;
+    }
+    void useCannedOptions(UploadSettingsStylesModuleInput& input) {
+        dynamic_cast<UploadSettingsStylesPresenter&>(input).uploadService = cannedOptions;
+    }
+    void useCannedOptions(FrameTestModuleInput&) {}
+
     UIUserInterfaceStyle tabScreenStyle() const { return master->overrideUserInterfaceStyle(); }
 
+    std::shared_ptr<UploadServiceType> cannedOptions;
     std::shared_ptr<AvatarsFlow> flow = buildFlowCoordinator<AvatarsFlow>(app.container());
     std::shared_ptr<MasterViewController> master;
     ModuleStage stage{app.container()};

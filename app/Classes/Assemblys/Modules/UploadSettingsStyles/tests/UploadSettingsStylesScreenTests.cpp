@@ -135,7 +135,7 @@ TEST_F(StyleScreen, aTileTogglesOnlyHereAndTheChoiceIsSentInGridOrder) {
 }
 
 TEST_F(StyleScreen, withoutStylesTheRequestGoesWithAnEmptyListAndTheServersRefusalIsAnAlert) {
-    // The options never loaded: an empty grid.
+    useOptions({});  // the options never loaded: an empty grid
     const auto orderId = orderWithPhotos(5);
     open("other", orderId);
     EXPECT_TRUE(tileNames().empty());
