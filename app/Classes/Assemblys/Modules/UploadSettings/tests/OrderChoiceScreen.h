@@ -4,9 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "Assemblys/Modules/UploadSettings/UploadSettingsPresenter.h"
+#include "Assemblys/Modules/UploadSettingsStyles/UploadSettingsStylesPresenter.h"
+#include "Assemblys/Modules/UploadingPhotos/tests/OrderSteps.h"
+#include "Common/Coordinators/CoordinatorAssemblyBuild.h"
 #include "Common/Modules/tests/FrameTestModule.h"
-#include "Common/Network/RequestValues.h"
-#include "Common/Network/tests/WireTestSupport.h"
+#include "Common/TabBarPresenter/MasterViewController.h"
+#include "Common/TabBarPresenter/TabBarPresenter.h"
 #include "Common/Services/UploadServiceAssembly.h"
 #include "Harness/ModuleStage.h"
 #include "Harness/ScreenTest.h"
@@ -35,23 +39,36 @@ private:
     std::vector<UploadSettingsModel> sections_;
 };
 
-// The choice steps of an avatar order as a person reaches them: a flow whose root is the order list (the frame's
-// test module stands in for it), the step pushed over it as the screen before pushes it, and the list service holding
-// the options it loaded from the maker's server.
+// The Avatars flow, for the tests: its stack is all it has.
+class AvatarsFlow final : public BaseCoordinator {
+public:
+    using BaseCoordinator::BaseCoordinator;
+};
+
+// The choice steps of an avatar order as a person reaches them: the tab screen (dark, its bar of tiles hidden as the
+// order list hides it) showing the Avatars flow, whose root is the order list (the frame's test module stands in for
+// it); the step is pushed over it as the screen before pushes it, and the list service holds the options it loaded
+// from the maker's server.
 class OrderChoiceScreen : public harness::ScreenTest {
 protected:
     explicit OrderChoiceScreen(harness::AppOptions options = {}) : ScreenTest(std::move(options)) {
         registerFrameTestStoryboard();
-        showFlowRoot();
+        app.container()->apply<FrameTestAssembly>();
+        flow->router()->setRootModule(app.container()->resolve<FrameTestAssembly>().build(flow), true);
+        std::vector<TabBarItem> tabs{{"", flow->toPresent(), nullptr, nullptr}};
+        for (int other = 1; other < 4; ++other) {
+            tabs.push_back({"", std::make_shared<UIViewController>(), nullptr, nullptr});
+        }
+        master = std::dynamic_pointer_cast<MasterViewController>(TabBarPresenter(tabs).toPresent());
+        stage.showScreen(PresentableViewController(master), true);
+        master->setNavigationRootInterfaceStyle(UIUserInterfaceStyle::dark);
+        master->setTabBarHidden(true);
+        driver.advance(1);
     }
 
-    // The list service holds exactly `sections` instead of what the maker's server sends: the app starts again with
-    // it in place, since the start-up loads the lists into the service it makes.
+    // The screens opened from now on read exactly `sections` instead of the list service's options.
     void useOptions(std::vector<UploadSettingsModel> sections) {
-        const auto canned = std::make_shared<CannedOptions>(std::move(sections));
-        app.relaunch([&](DependencyContainer& container) { container.shared<UploadServiceType>([&] { return canned; }); });
-        ASSERT_EQ(app.container()->shared<UploadServiceType>([] { return nullptr; }), canned);
-        showFlowRoot();
+        cannedOptions = std::make_shared<CannedOptions>(std::move(sections));
     }
 
     std::shared_ptr<UploadServiceType> uploadService() {
@@ -62,6 +79,8 @@ protected:
     void loadOptions() {
         const auto error = runInBackground([service = uploadService()] { service->ensureLoaded(); });
         ASSERT_FALSE(error) << error->description();
+        // The launch's own loads end before the record starts.
+        platform::MainRunLoop::runUntil(platform::MainRunLoop::isIdle);
         server.clearRequests();
     }
 
@@ -72,19 +91,21 @@ protected:
         return count;
     }
 
-    // Pushes the module of Assembly over the flow's stack, its input written by `writeInput`.
+    // Pushes the module of Assembly over the flow's stack, its input written by `writeInput`; its presenter reads the
+    // canned options, if any.
     template <class Assembly, class WriteInput>
     void push(WriteInput writeInput) {
-        auto module = app.container()->resolve<Assembly>().build(stage().coordinator());
+        auto module = app.container()->resolve<Assembly>().build(flow);
         writeInput(*module.input);
-        stage().coordinator()->router()->push(module, false);
+        if (cannedOptions) useCannedOptions(*module.input);
+        flow->router()->push(module, false);
         driver.settle();
     }
 
     // The bare class names of the flow's screens, root first.
     std::vector<std::string> screens() const {
         std::vector<std::string> names;
-        for (const auto& controller : stage().coordinator()->router()->navigationController()->viewControllers()) {
+        for (const auto& controller : flow->router()->navigationController()->viewControllers()) {
             const auto name = NSStringFromClass(*controller);
             names.push_back(name.substr(name.rfind('.') + 1));
         }
@@ -93,44 +114,30 @@ protected:
 
     // A new order on the maker's server with `photos` uploaded photos; the request record starts empty after it.
     std::string orderWithPhotos(int photos) {
-        const auto created = send<NewOrderResponse>(ServerAPI::newOrder({deviceIdentifier()}));
-        const std::string orderId = created && created->order_id ? *created->order_id : "";
+        const auto orderId = order_steps::createOrder();
         std::vector<JPEGData> images;
         for (int index = 1; index <= photos; ++index) {
             const auto picture =
                 standin::drawPicture("selfie-" + std::to_string(index), 64, 64, standin::ImageFormat::jpeg);
             images.emplace_back(picture.bytes.begin(), picture.bytes.end());
         }
-        send<UploadingPhotosResponse>(ServerAPI::uploadPhotos({images, deviceIdentifier(), orderId}));
+        order_steps::send<UploadingPhotosResponse>(ServerAPI::uploadPhotos({images, deviceIdentifier(), orderId}));
         server.clearRequests();
         return orderId;
     }
 
-    // The order's status as the maker's server holds it now.
-    std::string orderStatus(const std::string& orderId) {
-        const auto info = send<OrderInfoResponse>(ServerAPI::loadOrderInfo({orderId, deviceIdentifier()}));
-        return info && info->order ? info->order->status.value_or("") : "";
+    void useCannedOptions(UploadSettingsModuleInput& input) {
+        dynamic_cast<UploadSettingsPresenter&>(input).uploadService = cannedOptions;
     }
-
-    template <JSONModel Model>
-    std::shared_ptr<Model> send(ServerAPI target) {
-        Promise<std::shared_ptr<Model>> reply(performRequest<Model>(apiProvider(), std::move(target)));
-        waitUntilSettled(reply);
-        if (!reply.value()) ADD_FAILURE() << reply.error()->description();
-        return reply.value().value_or(nullptr);
+    void useCannedOptions(UploadSettingsStylesModuleInput& input) {
+        dynamic_cast<UploadSettingsStylesPresenter&>(input).uploadService = cannedOptions;
     }
+    void useCannedOptions(FrameTestModuleInput&) {}
 
-    ModuleStage& stage() const { return *stage_; }
+    UIUserInterfaceStyle tabScreenStyle() const { return master->overrideUserInterfaceStyle(); }
 
-private:
-    void showFlowRoot() {
-        app.container()->apply<FrameTestAssembly>();
-        stage_ = std::make_unique<ModuleStage>(app.container());
-        stage_->show<FrameTestAssembly>();
-        // The flow's screens draw their own bars.
-        stage_->coordinator()->router()->navigationController()->setNavigationBarHidden(true);
-        driver.settle();
-    }
-
-    std::unique_ptr<ModuleStage> stage_;
+    std::shared_ptr<UploadServiceType> cannedOptions;
+    std::shared_ptr<AvatarsFlow> flow = buildFlowCoordinator<AvatarsFlow>(app.container());
+    std::shared_ptr<MasterViewController> master;
+    ModuleStage stage{app.container()};
 };

@@ -34,6 +34,7 @@ TEST_F(GenderScreen, showsTheServersGendersWithTheLastChosenAndContinuesWithItTo
     loadOptions();
     open();
     EXPECT_TRUE(driver.find("Who Is in the Photos?"));
+    EXPECT_EQ(tabScreenStyle(), UIUserInterfaceStyle::light);
     EXPECT_EQ(driver.text("continueButton"), "Continue");
     EXPECT_TRUE(driver.find("Gender"));
     EXPECT_EQ(rows(), (Rows{{"Woman", false}, {"Man", true}}));

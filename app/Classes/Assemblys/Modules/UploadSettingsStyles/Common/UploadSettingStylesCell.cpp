@@ -30,6 +30,8 @@ void UploadSettingStylesCell::awakeFromNib() {
                                   blur->trailingAnchor().constraintEqualTo(bluredView->trailingAnchor())});
 }
 
+void UploadSettingStylesCell::prepareForReuse() { RemoteImage::cancel(*styleImageView); }
+
 void UploadSettingStylesCell::configure(const UploadSettingsItem& item) {
     styleNameLabel->setText(item.title);
     checkmarkView->setImage(item.isSelected ? R::image::settingsSelectedStyles() : R::image::settingsUnselectedStyles());

@@ -19,5 +19,7 @@ public:
     std::shared_ptr<UIImageView> checkmarkView;
 
     void awakeFromNib() override;
+    // A picture still on its way for the tile's earlier style never lands on it.
+    void prepareForReuse() override;
     void configure(const UploadSettingsItem& item);
 };

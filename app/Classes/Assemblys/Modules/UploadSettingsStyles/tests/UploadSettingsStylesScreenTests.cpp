@@ -6,6 +6,7 @@
 #include "Assemblys/Modules/UploadSettings/tests/OrderChoiceScreen.h"
 #include "Assemblys/Modules/UploadSettingsStyles/UploadSettingsStylesAssembly.h"
 #include "Dispatch/MainRunLoop.h"
+#include "Harness/WaitUntil.h"
 #include "UIKit/UIImageView.h"
 
 using standin::Endpoint;
@@ -76,6 +77,11 @@ TEST_F(StyleScreen, aWalkFromTheGenderThroughTheStylesSubmitsTheOrderAndOpensIts
     driver.tap("continueButton");
     driver.waitFor("Pick Your Styles");
     EXPECT_EQ(tileNames(), femaleStyles);
+    master->setNavigationRootInterfaceStyle(UIUserInterfaceStyle::dark);
+    driver.swipeBack();
+    driver.tap("continueButton");
+    driver.waitFor("Pick Your Styles");
+    EXPECT_EQ(tabScreenStyle(), UIUserInterfaceStyle::light);
     EXPECT_EQ(driver.text("continueButton"), "Create Avatars");
 
     tapTiles({3, 1});  // "Art nouveau" and "Astronaut" off
@@ -92,7 +98,8 @@ TEST_F(StyleScreen, aWalkFromTheGenderThroughTheStylesSubmitsTheOrderAndOpensIts
     EXPECT_EQ(screens(), (std::vector<std::string>{"FrameTestViewController", "UploadSettingsViewController",
                                                    "UploadSettingsStylesViewController",
                                                    "GenerationTimeViewController"}));
-    EXPECT_EQ(orderStatus(orderId), "selected");
+    EXPECT_EQ(order_steps::statusOf(orderId), "selected");
+    EXPECT_EQ(tabScreenStyle(), UIUserInterfaceStyle::dark);  // the waiting screen's
 }
 
 TEST_F(StyleScreen, menShowsTheMenStylesAndEveryOtherGenderTextTheFemaleOnes) {
@@ -128,8 +135,7 @@ TEST_F(StyleScreen, aTileTogglesOnlyHereAndTheChoiceIsSentInGridOrder) {
 }
 
 TEST_F(StyleScreen, withoutStylesTheRequestGoesWithAnEmptyListAndTheServersRefusalIsAnAlert) {
-    // No options loaded: an empty grid.
-    useOptions({});
+    useOptions({});  // the options never loaded: an empty grid
     const auto orderId = orderWithPhotos(5);
     open("other", orderId);
     EXPECT_TRUE(tileNames().empty());
@@ -142,7 +148,7 @@ TEST_F(StyleScreen, withoutStylesTheRequestGoesWithAnEmptyListAndTheServersRefus
     EXPECT_EQ(sentSteps(), std::vector<Endpoint>{Endpoint::orderSelect});
     EXPECT_EQ(server.requests(Endpoint::orderSelect).front().queryValue("categories_list"), "");
     EXPECT_EQ(screens().back(), "UploadSettingsStylesViewController");
-    EXPECT_EQ(orderStatus(orderId), "uploading");
+    EXPECT_EQ(order_steps::statusOf(orderId), "uploading");
 }
 
 TEST_F(StyleScreen, theStyleReplyIsJudgedByItsStatusAloneAndAnOrderlessInformationShowsNothing) {
@@ -170,7 +176,7 @@ TEST_F(StyleScreen, theStyleReplyIsJudgedByItsStatusAloneAndAnOrderlessInformati
         EXPECT_FALSE(driver.find("OK")) << reply;
         EXPECT_EQ(screens().back(), "UploadSettingsStylesViewController") << reply;
     }
-    EXPECT_EQ(orderStatus(orderId), "uploading");
+    EXPECT_EQ(order_steps::statusOf(orderId), "uploading");
 }
 
 // libcurl sends a request again once when the kept-alive connection it reused is closed without an answer, so a
@@ -199,7 +205,7 @@ TEST_F(StyleScreen, aFailedRequestShowsNothingAndLeavesTheScreenAndTheOrderAsThe
         EXPECT_EQ(screens().back(), "UploadSettingsStylesViewController") << name;
         EXPECT_FALSE(isChosen(0)) << name;
     }
-    EXPECT_EQ(orderStatus(orderId), "uploading");
+    EXPECT_EQ(order_steps::statusOf(orderId), "uploading");
 
     // The order's information fails after the order was submitted: the screen stays as it was.
     for (const auto& [name, fault] : faults) {
@@ -213,7 +219,7 @@ TEST_F(StyleScreen, aFailedRequestShowsNothingAndLeavesTheScreenAndTheOrderAsThe
         EXPECT_FALSE(server.requests(Endpoint::orderInfo).empty()) << name;
         EXPECT_FALSE(driver.find("OK")) << name;
         EXPECT_EQ(screens().back(), "UploadSettingsStylesViewController") << name;
-        EXPECT_EQ(orderStatus(submittedId), "selected") << name;
+        EXPECT_EQ(order_steps::statusOf(submittedId), "selected") << name;
     }
 }
 
@@ -238,8 +244,7 @@ TEST_F(StyleScreen, aTileWithoutAPictureAddressShowsItsNameAndCheckMarkOnly) {
                    driver.find("collectionView@" + std::to_string(tile) + " > styleImageView"))
             ->image();
     };
-    platform::MainRunLoop::runUntil([&] { return picture(1) != nullptr; });
-    EXPECT_TRUE(picture(1));
+    ASSERT_TRUE(harness::waitUntil(driver, [&] { return picture(1) != nullptr; }));
     EXPECT_FALSE(picture(0));
 }
 
