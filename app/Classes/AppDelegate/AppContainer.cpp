@@ -2,6 +2,7 @@
 
 #include "Assemblys/Modules/AnimatedBenefits/AnimatedBenefitsAssembly.h"
 #include "Assemblys/Modules/Benefits/BenefitsAssembly.h"
+#include "Assemblys/Modules/BenefitsQuiz/BenefitsQuizAssembly.h"
 #include "Assemblys/Modules/BlackOnboard/BlackOnboardAssembly.h"
 #include "Assemblys/Modules/CreateNewWallpapers/CreateNewWallpapersAssembly.h"
 #include "Assemblys/Modules/Enhance/EnhanceAssembly.h"
@@ -70,6 +71,7 @@ std::shared_ptr<DependencyContainer> makeAppContainer() {
     container->apply<PhotoPreviewAssembly>();
     container->apply<CreateNewWallpapersAssembly>();
     container->apply<WallpaperPreviewAssembly>();
+    container->apply<BenefitsQuizAssembly>();
     container->apply<AnimatedBenefitsAssembly>();
     container->apply<SearchAIAssembly>();
     container->apply<WallpapersAssembly>();

@@ -18,4 +18,10 @@ void WelcomePresenter::viewIsReady() {
     }
 }
 
-void WelcomePresenter::didTapContinue() { router->showBenefits(); }
+void WelcomePresenter::didTapContinue() {
+    if (config->value<bool>(AppConfigKey::isSecondPage)) {
+        router->showBenefitsQuiz();
+    } else {
+        router->showBenefits();
+    }
+}

@@ -34,4 +34,5 @@ public:
 class WelcomeRouterProtocol : public virtual AlertRoutable {
 public:
     virtual void showBenefits() = 0;
+    virtual void showBenefitsQuiz() = 0;
 };

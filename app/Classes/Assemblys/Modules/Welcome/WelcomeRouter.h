@@ -8,4 +8,5 @@ public:
     using BaseModuleRouter::BaseModuleRouter;
 
     void showBenefits() override;
+    void showBenefitsQuiz() override;
 };

@@ -20,7 +20,7 @@ void WelcomeVideoViewController::viewDidLoad() {
 void WelcomeVideoViewController::setupPlayer() {
     const auto url = R::file::welcomeVideoMp4();
     if (!url) {
-        finishSoon();
+        cannotPlay_ = true;
         return;
     }
     playerController->setShowsPlaybackControls(false);
@@ -36,7 +36,7 @@ void WelcomeVideoViewController::setupPlayer() {
     cleanView->setBackgroundColor(UIColor::clear());
     playerView->setUserInteractionEnabled(false);
     view()->addSubview(cleanView);
-    if (!startPlaying(*url)) finishSoon();
+    cannotPlay_ = !startPlaying(*url);
 }
 
 bool WelcomeVideoViewController::startPlaying(const URL& url) {
@@ -52,10 +52,9 @@ bool WelcomeVideoViewController::startPlaying(const URL& url) {
     return item->status() == AVPlayerItemStatus::readyToPlay;
 }
 
-void WelcomeVideoViewController::finishSoon() {
-    DispatchQueue::main().async([self = weakAs<WelcomeVideoViewController>()] {
-        if (const auto screen = self.lock()) screen->didFinishVideo();
-    });
+void WelcomeVideoViewController::viewDidAppear(bool animated) {
+    UIViewController::viewDidAppear(animated);
+    if (cannotPlay_) didFinishVideo();
 }
 
 void WelcomeVideoViewController::didFinishVideo() {

@@ -23,6 +23,7 @@ public:
     std::shared_ptr<UIView> cleanView = UIView::make();
 
     void viewDidLoad() override;
+    void viewDidAppear(bool animated) override;
     void setScreenTitle(const std::string& title) override { setTitle(title); }
 
     void setupPlayer();
@@ -32,10 +33,10 @@ public:
 private:
     // Plays the video at `url` in the player controller; false when it cannot be played.
     bool startPlaying(const URL& url);
-    // A video that is missing or cannot be played ends the flow as if it had ended at once, on the next turn of the
-    // main queue, so the flow is never left on a screen that nothing can end.
-    void finishSoon();
 
     std::optional<NotificationCenter::ObserverToken> endObservation_;
+    // A video that is missing or cannot be played ends the flow as if it had ended at once, as soon as the screen
+    // has appeared, so the flow is never left on a screen that nothing ends.
+    bool cannotPlay_ = false;
     bool finished_ = false;
 };
