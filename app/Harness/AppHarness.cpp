@@ -93,9 +93,8 @@ AppHarness::~AppHarness() {
     platform::MainRunLoop::runUntil([] { return platform::BackgroundActivity::inFlight() == 0; });
 }
 
-void AppHarness::launch(const std::function<void(DependencyContainer&)>& prepare) {
+void AppHarness::launch() {
     app_ = std::make_shared<AppDelegate>();
-    if (prepare) prepare(*app_->container());
     auto& application = UIApplication::shared();
     application.setDelegate(app_);
     application.launch();
@@ -109,14 +108,14 @@ void AppHarness::launch(const std::function<void(DependencyContainer&)>& prepare
     server_->clearRequests();
 }
 
-void AppHarness::relaunch(const std::function<void(DependencyContainer&)>& prepare) {
+void AppHarness::relaunch() {
     stage_.reset();
     UIApplication::shared().setDelegate(nullptr);
     app_.reset();
     // A new process: no prompt of the last one waits, and the SDKs remember nothing.
     platform::SystemPrompts::dismissAll();
     platform::detail::resetSDKRecords();
-    launch(prepare);
+    launch();
 }
 
 const std::filesystem::path& AppHarness::folder() const { return environment_->folder.root(); }
