@@ -14,6 +14,11 @@ struct FlowNavigationOptions {
     std::optional<UIUserInterfaceStyle> interfaceStyle;
 };
 
+// The initial controller of the storyboard "Launch Screen", the placeholder at the bottom of the app's stack and of
+// the onboarding flows' stacks until their first screen replaces it. A storyboard without one stops the app: it ships
+// with the app, so that is a fault of the build.
+std::shared_ptr<UIViewController> launchScreenController();
+
 // A navigation controller with `bottom` as its root, set up as `options` say, and the Router that drives it.
 std::shared_ptr<Router> makeFlowRouter(std::shared_ptr<UIViewController> bottom, FlowNavigationOptions options = {});
 

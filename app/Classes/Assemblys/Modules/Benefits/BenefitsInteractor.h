@@ -1,0 +1,5 @@
+#pragma once
+
+#include "Assemblys/Modules/Benefits/BenefitsProtocols.h"
+
+class BenefitsInteractor final : public BenefitsInteractorInput {};

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "Assemblys/Modules/Welcome/WelcomeProtocols.h"
+
+class WelcomeInteractor final : public WelcomeInteractorInput {};
