@@ -13,7 +13,8 @@ public:
 ModuleStage::ModuleStage(std::shared_ptr<DependencyContainer> container)
     : container_(std::move(container)), coordinator_(buildFlowCoordinator<StageCoordinator>(container_)) {}
 
-void ModuleStage::present() {
+void ModuleStage::showScreen(const Presentable& screen, bool hideBar) {
+    coordinator_->router()->setRootModule(screen, hideBar);
     if (!window_) {
         window_ = std::make_shared<UIWindow>();
         window_->setRootViewController(coordinator_->toPresent());

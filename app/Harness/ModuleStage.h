@@ -19,8 +19,7 @@ public:
     auto show(WriteInput writeInput) {
         auto module = container_->resolve<Assembly>().build(coordinator_);
         writeInput(*module.input);
-        coordinator_->router()->setRootModule(module, false);
-        present();
+        showScreen(module);
         return module;
     }
     template <class Assembly>
@@ -28,11 +27,14 @@ public:
         return show<Assembly>([](auto&) {});
     }
 
+    // Makes `screen` the root of the stage's navigation stack (bar shown unless `hideBar`) and the stage's window
+    // the key window: a screen that is not a module, such as the tab screen.
+    void showScreen(const Presentable& screen, bool hideBar = false);
+
     std::shared_ptr<CoordinatorType> coordinator() const { return coordinator_; }
     const std::shared_ptr<UIWindow>& window() const { return window_; }
 
 private:
-    void present();
 
     std::shared_ptr<DependencyContainer> container_;
     std::shared_ptr<BaseCoordinator> coordinator_;

@@ -15,6 +15,7 @@ std::optional<Reply> faultReply(const Fault &fault) {
     case Fault::Kind::emptyBody: return Reply{200, "", "application/json"};
     case Fault::Kind::notJson: return Reply{200, "<html><body>Bad gateway</body></html>", "application/json"};
     case Fault::Kind::jsonArray: return Reply::json(nlohmann::json::array({{{"status", "ok"}}}));
+    case Fault::Kind::reply: return Reply{200, fault.body, "application/json"};
     case Fault::Kind::delay:
     case Fault::Kind::dropConnection:
     case Fault::Kind::noAnswer: break;

@@ -28,6 +28,12 @@ Fault Fault::jsonArray() { return of(Kind::jsonArray); }
 Fault Fault::dropConnection() { return of(Kind::dropConnection); }
 Fault Fault::noAnswer() { return of(Kind::noAnswer); }
 
+Fault Fault::reply(std::string jsonBody) {
+    Fault fault = of(Kind::reply);
+    fault.body = std::move(jsonBody);
+    return fault;
+}
+
 Fault Fault::times(int count) const {
     Fault fault = *this;
     fault.remaining = count;

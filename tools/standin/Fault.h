@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 namespace standin {
 
@@ -15,11 +16,13 @@ struct Fault {
         jsonArray,       // 200 with a JSON array instead of an object
         dropConnection,  // close the connection without answering
         noAnswer,        // hold the request without answering until the server stops, then close it
+        reply,           // 200 with `body`, a JSON text of the test's own choosing
     };
 
     Kind kind = Kind::status;
     double seconds = 0;
     int statusCode = 500;
+    std::string body;
     // How many more requests the fault applies to; absent: every request until it is removed.
     std::optional<int> remaining;
 
@@ -30,6 +33,8 @@ struct Fault {
     static Fault jsonArray();
     static Fault dropConnection();
     static Fault noAnswer();
+    // A reply the server would not give on its own (say, a finish reply with two error texts).
+    static Fault reply(std::string jsonBody);
 
     // The same fault, limited to the next `count` requests of its endpoint.
     Fault times(int count) const;

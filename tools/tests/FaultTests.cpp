@@ -22,6 +22,7 @@ TEST_F(FaultTest, AnsweringFaultsReplaceTheReply) {
         {Fault::emptyBody(), 200, ""},
         {Fault::notJson(), 200, "<html><body>Bad gateway</body></html>"},
         {Fault::jsonArray(), 200, R"([{"status":"ok"}])"},
+        {Fault::reply(R"({"errors":["one","two"]})"), 200, R"({"errors":["one","two"]})"},
     };
     for (const auto &[fault, status, body] : cases) {
         standin.injectFault(Endpoint::orderNew, fault);

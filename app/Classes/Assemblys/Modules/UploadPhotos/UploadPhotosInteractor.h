@@ -1,0 +1,5 @@
+#pragma once
+
+#include "Assemblys/Modules/UploadPhotos/UploadPhotosProtocols.h"
+
+class UploadPhotosInteractor final : public UploadPhotosInteractorInput {};
