@@ -5,11 +5,17 @@
 
 #include "Common/Network/tests/StandinTest.h"
 #include "Common/Network/tests/WireTestSupport.h"
+#include "Common/Services/AppConfigKey.h"
 #include "Dispatch/BackgroundActivity.h"
 #include "Dispatch/MainRunLoop.h"
+#include "Resources/R.h"
+#include "SDKs/Recorder.h"
 #include "TestSupport/ManualClockScope.h"
 #include "TestSupport/ScratchFolder.h"
+#include "UIKit/SystemPrompt.h"
 #include "UIKit/UIApplication.h"
+#include "UIKit/UINavigationController.h"
+#include "UIKit/UIStoryboard.h"
 #include "standin/ImageFactory.h"
 #include "standin/ImageStore.h"
 
@@ -27,6 +33,20 @@ test_support::SettingOverrides appSettings(const AppOptions& options) {
     auto name = promptSettings.begin();
     for (const auto& [kind, answer] : options.promptAnswers) values.emplace_back(*name++, answer);
     return test_support::SettingOverrides(values);
+}
+
+// Longer than the start-up's loads can take when each of them runs almost out of time.
+constexpr double startUpWaitSeconds = 60;
+// How long, in real time, the harness lets the routed app finish what it sends at once.
+constexpr auto settleAllowance = std::chrono::seconds(2);
+
+// The app's window has shown what its routing put there: a flow presented over the launch screen, or another root.
+bool hasLeftLaunchScreen(const std::shared_ptr<UIWindow>& window) {
+    const auto stack = window ? std::dynamic_pointer_cast<UINavigationController>(window->rootViewController()) : nullptr;
+    if (!stack) return true;
+    if (stack->presentedViewController()) return true;
+    const auto& root = stack->viewControllers().front();
+    return !root->storyboard() || root->storyboard()->name() != R::storyboard::LaunchScreen::name;
 }
 
 void drawPickerPhotos(const std::filesystem::path& folder, const std::vector<std::string>& names) {
@@ -58,22 +78,44 @@ AppHarness::AppHarness(AppOptions options)
     environment_->loopback.emplace("localhost:" + std::to_string(server_->port()));
     drawPickerPhotos(environment_->folder / pickerFolderSetting, options.pickerPhotos);
     driver_.addClockFollower([server = server_.get()](double seconds) { server->advanceTime(seconds); });
-
-    app_ = std::make_shared<AppDelegate>();
-    auto& application = UIApplication::shared();
-    application.setDelegate(app_);
-    application.launch();
-    application.activate();
-    driver_.settle();
+    for (const auto& [endpoint, fault] : options.launchFaults) server_->injectFault(endpoint, fault);
+    if (options.laterRun) UserDefaults::standard().set(true, rawValue(AppConfigKey::onboardingWasShown));
+    launch();
 }
 
 AppHarness::~AppHarness() {
     stage_.reset();
     UIApplication::shared().setDelegate(nullptr);
+    platform::SystemPrompts::dismissAll();
     // The app's work off the main thread (image downloads and decodes writing to the cache, requests) ends before
     // its folders and its clock are put back: stopping the stand-in ends the requests it holds.
     server_->stop();
     platform::MainRunLoop::runUntil([] { return platform::BackgroundActivity::inFlight() == 0; });
+}
+
+void AppHarness::launch() {
+    app_ = std::make_shared<AppDelegate>();
+    auto& application = UIApplication::shared();
+    application.setDelegate(app_);
+    application.launch();
+    application.activate();
+    const auto window = UIWindow::keyWindow();
+    driver_.waitUntil([&] { return hasLeftLaunchScreen(window); }, startUpWaitSeconds,
+                      [] { return std::string("The app did not route from its launch screen"); });
+    // What the first screen sends as it appears (the install notice) belongs to the launch too.
+    platform::MainRunLoop::runUntil([] { return platform::MainRunLoop::isIdle(); }, settleAllowance);
+    launchRequests_ = server_->requests();
+    server_->clearRequests();
+}
+
+void AppHarness::relaunch() {
+    stage_.reset();
+    UIApplication::shared().setDelegate(nullptr);
+    app_.reset();
+    // A new process: no prompt of the last one waits, and the SDKs remember nothing.
+    platform::SystemPrompts::dismissAll();
+    platform::detail::resetSDKRecords();
+    launch();
 }
 
 const std::filesystem::path& AppHarness::folder() const { return environment_->folder.root(); }

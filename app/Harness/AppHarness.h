@@ -28,6 +28,11 @@ struct AppOptions {
     std::string device = "phone";
     // The stand-in's options: latency, timings, onboarding; its clock is always the manual one.
     standin::StandinOptions server;
+    // Whether the app has run before in these folders: false (a first run) shows the onboarding at launch, true the
+    // tab screen.
+    bool laterRun = false;
+    // Faults of the stand-in in place before the app launches, to meet the start-up's failure paths.
+    std::vector<std::pair<standin::Endpoint, standin::Fault>> launchFaults;
 };
 
 // The whole app in the test's process, as a person meets it: the real AppDelegate and its container, launched and
@@ -40,6 +45,9 @@ struct AppOptions {
 // - showModule<XxxAssembly>(): until the launch flow leads to a screen, puts a module built with the app's container
 //   at the root of a navigation stack in a key window of its own. Once launching shows the app's own window, a test
 //   starts from launch by leaving this call out.
+//
+// Launching (as relaunching) waits until the app has routed from its launch screen, on the clock as long as the
+// start-up's timeouts allow, and then clears the stand-in's record: what the start-up sent is in launchRequests().
 //
 // One per test, on the main thread. Everything it changed (settings, clock, folders) is put back when it ends.
 class AppHarness {
@@ -57,6 +65,12 @@ public:
     // The test's own folder; the app's data folders are its subfolders named after their settings ("config-dir",
     // "cache-dir", "pictures-dir", "photo-library-dir", "picker-source-dir").
     const std::filesystem::path& folder() const;
+    // What the app sent while it started, up to its routing.
+    const std::vector<standin::RecordedRequest>& launchRequests() const { return launchRequests_; }
+
+    // Ends the app as a killed process ends, without a callback, and starts it again in the same folders, against the
+    // same server.
+    void relaunch();
 
     // Shows the module of `Assembly`, its input written by `writeInput`, and gives the module.
     template <class Assembly, class WriteInput>
@@ -72,6 +86,8 @@ public:
     }
 
 private:
+    void launch();
+
     struct Environment;
     std::unique_ptr<Environment> environment_;  // folders, settings and the clock, put back last
     std::shared_ptr<platform::ManualClock> clock_;
@@ -79,6 +95,7 @@ private:
     std::shared_ptr<AppDelegate> app_;
     platform::AutomationDriver driver_;
     std::shared_ptr<ModuleStage> stage_;
+    std::vector<standin::RecordedRequest> launchRequests_;
 };
 
 }  // namespace harness

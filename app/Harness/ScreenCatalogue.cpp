@@ -5,6 +5,7 @@
 
 #include "AppDelegate/AppDelegate.h"
 #include "Assemblys/Modules/SearchAI/SearchAIAssembly.h"
+#include "Assemblys/Modules/Wallpapers/WallpapersAssembly.h"
 #include "Common/Modules/tests/FrameTestModule.h"
 #include "Harness/ModuleStage.h"
 #include "UIKit/UIApplication.h"
@@ -29,6 +30,7 @@ const std::map<std::string, StageScreen, std::less<>>& screens() {
     static const std::map<std::string, StageScreen, std::less<>> catalogue = {
         {"FrameTest", stageFrameTest},
         {"SearchAI", stageTabRoot<SearchAIAssembly>},
+        {"Wallpapers", stageTabRoot<WallpapersAssembly>},
     };
     return catalogue;
 }

@@ -94,6 +94,9 @@ public:
     void waitFor(const ElementQuery& query, double seconds = 10);
     // The same, until nothing the query finds is on screen.
     void waitUntilGone(const ElementQuery& query, double seconds = 10);
+    // The same, until `condition` holds (checked on the main thread with the windows laid out); fails with the text
+    // `failure` gives.
+    void waitUntil(const std::function<bool()>& condition, double seconds, const std::function<std::string()>& failure);
     // Called with every move of the manual clock, e.g. to move a server's own clock along with the app's.
     void addClockFollower(std::function<void(double seconds)> follower);
 
@@ -121,7 +124,6 @@ private:
     void passTime(double seconds);
     // Refuses an interval the clocks cannot count: not finite, negative, or beyond 1e9 seconds.
     static void checkInterval(double seconds);
-    void waitUntil(const std::function<bool()>& condition, double seconds, const std::function<std::string()>& failure);
     std::shared_ptr<PHPickerViewController> picker();
     std::shared_ptr<UITextView> focusedTextView();
 

@@ -21,8 +21,10 @@ struct NSItemProviderReading;
 template <>
 struct NSItemProviderReading<UIImage> {
     static std::vector<std::string> readableTypeIdentifiers() { return {"public.image"}; }
-    // None when the data is no image that can be decoded.
-    static std::shared_ptr<UIImage> object(std::span<const std::uint8_t> data) { return UIImage::fromData(data); }
+    // None when the data is no image. A JPEG is decoded only when its pixels are needed, as on the platform.
+    static std::shared_ptr<UIImage> object(std::span<const std::uint8_t> data) {
+        return UIImage::withDeferredDecoding(data);
+    }
 };
 
 // Hands over an item (here one file that a picker offered) as an object of a class that can read its type. Loads

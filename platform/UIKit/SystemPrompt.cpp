@@ -75,6 +75,15 @@ bool answer(const std::string& kind, const std::string& choice) {
     return true;
 }
 
+void dismissAll() {
+    std::vector<Waiting> dismissed;
+    {
+        auto& shared = state();
+        std::lock_guard lock(shared.mutex);
+        dismissed.swap(shared.waiting);
+    }
+}
+
 }  // namespace SystemPrompts
 
 }  // namespace platform

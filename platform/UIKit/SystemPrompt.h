@@ -27,6 +27,8 @@ void ask(std::string kind, std::string text, std::vector<std::string> choices,
 std::vector<SystemPrompt> pending();
 // Answers the oldest waiting prompt of that kind; false when none waits or the choice is not one it offers.
 bool answer(const std::string& kind, const std::string& choice);
+// Takes every waiting prompt away unanswered, as the system does when the app that asked ends.
+void dismissAll();
 }  // namespace SystemPrompts
 
 }  // namespace platform

@@ -1,6 +1,9 @@
 #include "AppDelegate/AppDelegate.h"
 
 #include "AppDelegate/AppContainer.h"
+#include "Common/Services/AdjustAppService.h"
+#include "Common/Services/ApplicationService.h"
+#include "Common/Services/FacebookAppService.h"
 
 const std::shared_ptr<DependencyContainer>& AppDelegate::container() {
     if (!container_) container_ = makeAppContainer();
@@ -10,7 +13,6 @@ const std::shared_ptr<DependencyContainer>& AppDelegate::container() {
 AppDelegateManager::Services AppDelegate::services() {
     // The container is complete before the first service exists.
     container();
-    // In this order, each as it lands: ApplicationService(window, container), AdjustAppService(container),
-    // FacebookAppService(container).
-    return {};
+    return {std::make_shared<ApplicationService>(window, container_), std::make_shared<AdjustAppService>(container_),
+            std::make_shared<FacebookAppService>(container_)};
 }

@@ -9,7 +9,6 @@
 #include "Common/Services/AppConfigServiceAssembly.h"
 #include "Core/DataFolders.h"
 #include "Harness/ScreenTest.h"
-#include "TestSupport/FailureOf.h"
 #include "UIKit/UIApplication.h"
 
 using standin::Endpoint;
@@ -47,8 +46,12 @@ TEST_F(Harness, bootsTheRealAppDelegateLaunchedAndActiveInFoldersOfItsOwn) {
     EXPECT_EQ(UIApplication::shared().applicationState(), UIApplicationState::active);
     EXPECT_TRUE(app.container()->resolve<AppConfigServiceAssembly>().build());
     EXPECT_EQ(platform::DataFolders::config(), app.folder() / "config-dir");
-    // The launch flow does not show a window yet.
-    EXPECT_EQ(test_support::failureOf<platform::AutomationError>([&] { driver.dumpText(); }), "No window is shown");
+    // Launched in fresh folders, it is a first run: the start-up information came first, and the onboarding it
+    // names shows; the record of the stand-in starts after it.
+    ASSERT_FALSE(app.launchRequests().empty());
+    EXPECT_EQ(app.launchRequests().front().endpoint, Endpoint::subscriptionInfo);
+    EXPECT_TRUE(server.requests().empty());
+    EXPECT_TRUE(driver.find("WelcomeViewController"));
 }
 
 TEST_F(Harness, showsAModuleAtTheRootOfANavigationStackInTheKeyWindow) {

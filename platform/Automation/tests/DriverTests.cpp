@@ -199,12 +199,19 @@ TEST_F(DriverTests, swipesBackAndAnswersAlertsAndPrompts) {
     driver.answerPrompt("photos", "deny");
     EXPECT_EQ(answers, (std::vector<std::string>{"settings", "deny"}));
 
+    // A prompt of an app that has ended goes with it, unanswered.
+    platform::SystemPrompts::ask("photos", "Allow access to your photos?", {"allow", "deny"},
+                                 [&](const std::string& choice) { answers.push_back("late " + choice); });
+    platform::SystemPrompts::dismissAll();
+    EXPECT_TRUE(platform::SystemPrompts::pending().empty());
+    EXPECT_THROW(driver.answerPrompt("photos", "allow"), platform::AutomationError);
+
     platform::Settings::shared().override("prompt-tracking", "allow");
     platform::SystemPrompts::ask("tracking", "Allow tracking?", {"allow", "deny"},
                                  [&](const std::string& choice) { answers.push_back("tracking " + choice); });
     driver.settle();
     platform::Settings::shared().removeOverride("prompt-tracking");
-    EXPECT_EQ(answers.back(), "tracking allow");
+    EXPECT_EQ(answers, (std::vector<std::string>{"settings", "deny", "tracking allow"}));
 }
 
 TEST_F(DriverTests, dumpsShowTheVisibleTreeWithControllersAndPresentationsOnTop) {

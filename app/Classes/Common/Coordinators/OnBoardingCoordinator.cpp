@@ -3,6 +3,6 @@
 #include "Common/Coordinators/CoordinatorAssemblyBuild.h"
 
 std::shared_ptr<OnBoardingCoordinatorType> OnBoardingCoordinatorAssembly::build() const {
-    return buildFlowCoordinator<OnBoardingCoordinator>(container, launchScreenController(),
-                                                       {.hidesNavigationBarView = true, .interfaceStyle = std::nullopt});
+    return buildFlowCoordinator<OnBoardingCoordinator>(
+        container, launchScreenController(), {.hidesNavigationBarView = true, .interfaceStyle = std::nullopt});
 }

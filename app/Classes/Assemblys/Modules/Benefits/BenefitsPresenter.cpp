@@ -3,5 +3,7 @@
 #include "UIKit/UIViewController.h"
 
 void BenefitsPresenter::viewIsReady() {
-    if (const auto controller = std::dynamic_pointer_cast<UIViewController>(view.lock())) controller->setTitle("Benefits");
+    if (const auto controller = std::dynamic_pointer_cast<UIViewController>(view.lock())) {
+        controller->setTitle("Benefits");
+    }
 }

@@ -13,7 +13,9 @@ void WelcomePresenter::sendInstallPing() {
 }
 
 void WelcomePresenter::viewIsReady() {
-    if (const auto controller = std::dynamic_pointer_cast<UIViewController>(view.lock())) controller->setTitle("Welcome");
+    if (const auto controller = std::dynamic_pointer_cast<UIViewController>(view.lock())) {
+        controller->setTitle("Welcome");
+    }
 }
 
 void WelcomePresenter::didTapContinue() { router->showBenefits(); }

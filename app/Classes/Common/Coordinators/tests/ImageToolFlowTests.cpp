@@ -4,11 +4,12 @@
 #include <string>
 
 #include "Common/Coordinators/SearchAICoordinator.h"
+#include "Common/Coordinators/WallpapersCoordinator.h"
 #include "Harness/ScreenTest.h"
 #include "UIKit/UINavigationController.h"
 
 namespace {
-// The image tools' tab flows, built from the app's container.
+// The Search AI and Wallpapers tab flows, built from the app's container.
 class ImageToolFlow : public harness::ScreenTest {};
 }  // namespace
 
@@ -19,6 +20,8 @@ TEST_F(ImageToolFlow, eachFlowStartsWithItsRootScreenAloneAndTheBarHidden) {
     } flows[] = {
         {[&] { return app.container()->resolve<SearchAICoordinatorAssembly>().build(); },
          "Orvelle.SearchAIViewController"},
+        {[&] { return app.container()->resolve<WallpapersCoordinatorAssembly>().build(); },
+         "Orvelle.WallpapersViewController"},
     };
     for (const auto& [build, root] : flows) {
         const auto coordinator = build();

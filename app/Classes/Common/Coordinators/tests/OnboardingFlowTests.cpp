@@ -27,8 +27,8 @@ protected:
     // As the onboarding assemblies build their flows: the launch screen at the bottom, the bar view hidden.
     template <bool hidesBar>
     std::shared_ptr<FrameTestFlow<hidesBar>> buildFlow() {
-        return buildFlowCoordinator<FrameTestFlow<hidesBar>>(container, launchScreenController(),
-                                                             {.hidesNavigationBarView = true, .interfaceStyle = std::nullopt});
+        return buildFlowCoordinator<FrameTestFlow<hidesBar>>(
+            container, launchScreenController(), {.hidesNavigationBarView = true, .interfaceStyle = std::nullopt});
     }
 };
 }  // namespace

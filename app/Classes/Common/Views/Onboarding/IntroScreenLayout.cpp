@@ -54,8 +54,8 @@ IntroScreenViews makeIntroScreen(platform::InterfaceBuilder& builder, std::strin
 
     const auto subTitleTop = buttonTop - 2 * spacing - subTitleHeight;
     views.subLabel = makeLabel(builder, "subLabel", CGRect(left, subTitleTop, width, subTitleHeight), "C7C7C7");
-    views.titleLabel =
-        makeLabel(builder, "titleLabel", CGRect(left, subTitleTop - spacing - titleHeight, width, titleHeight), "FFFFFF");
+    const auto titleTop = subTitleTop - spacing - titleHeight;
+    views.titleLabel = makeLabel(builder, "titleLabel", CGRect(left, titleTop, width, titleHeight), "FFFFFF");
 
     views.view->addSubview(views.titleLabel);
     views.view->addSubview(views.subLabel);
