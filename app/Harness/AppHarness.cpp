@@ -93,8 +93,9 @@ AppHarness::~AppHarness() {
     platform::MainRunLoop::runUntil([] { return platform::BackgroundActivity::inFlight() == 0; });
 }
 
-void AppHarness::launch() {
+void AppHarness::launch(const std::function<void(DependencyContainer&)>& prepare) {
     app_ = std::make_shared<AppDelegate>();
+    if (prepare) prepare(*app_->container());
     auto& application = UIApplication::shared();
     application.setDelegate(app_);
     application.launch();
@@ -108,14 +109,14 @@ void AppHarness::launch() {
     server_->clearRequests();
 }
 
-void AppHarness::relaunch() {
+void AppHarness::relaunch(const std::function<void(DependencyContainer&)>& prepare) {
     stage_.reset();
     UIApplication::shared().setDelegate(nullptr);
     app_.reset();
     // A new process: no prompt of the last one waits, and the SDKs remember nothing.
     platform::SystemPrompts::dismissAll();
     platform::detail::resetSDKRecords();
-    launch();
+    launch(prepare);
 }
 
 const std::filesystem::path& AppHarness::folder() const { return environment_->folder.root(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -69,8 +70,9 @@ public:
     const std::vector<standin::RecordedRequest>& launchRequests() const { return launchRequests_; }
 
     // Ends the app as a killed process ends, without a callback, and starts it again in the same folders, against the
-    // same server.
-    void relaunch();
+    // same server. `prepare` meets the new app's container before it launches, so a test can put a shared object of
+    // its own in place of the one the start-up would make.
+    void relaunch(const std::function<void(DependencyContainer&)>& prepare = {});
 
     // Shows the module of `Assembly`, its input written by `writeInput`, and gives the module.
     template <class Assembly, class WriteInput>
@@ -86,7 +88,7 @@ public:
     }
 
 private:
-    void launch();
+    void launch(const std::function<void(DependencyContainer&)>& prepare = {});
 
     struct Environment;
     std::unique_ptr<Environment> environment_;  // folders, settings and the clock, put back last
