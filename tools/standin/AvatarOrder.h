@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@ struct AvatarOrder {
     double submittedAt = 0;
     std::string gender;
     std::vector<std::string> styles;  // category ids, in the order they were sent
+    std::optional<std::string> statusText;  // written in place of the walk's status, when set
 
     void moveTo(Stage next);
     std::string status(double now, const Timings &timings) const;

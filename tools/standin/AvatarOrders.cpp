@@ -132,10 +132,20 @@ Reply AvatarOrders::list(const Incoming &incoming) {
     return Reply::json({{"status", "ok"}, {"orders", orders}});
 }
 
+bool AvatarOrders::overrideStatus(long long orderId, std::optional<std::string> status) {
+    std::lock_guard lock(mutex_);
+    auto *order = orders_.find(orderId);
+    if (!order) return false;
+    order->statusText = std::move(status);
+    return true;
+}
+
 json AvatarOrders::toJson(const AvatarOrder &order, const std::string &origin) {
     const double now = clock_.now();
     const std::string status = order.status(now, timings_);
-    json object{{"order_id", order.id}, {"status", status}, {"status_log", order.statusLog(now, timings_)}};
+    json object{{"order_id", order.id},
+                {"status", order.statusText.value_or(status)},
+                {"status_log", order.statusLog(now, timings_)}};
     if (status == "selected" || status == "process") {
         const int minutes = minutesLeft(order.secondsLeft(now, timings_));
         object["left_min"] = minutes;

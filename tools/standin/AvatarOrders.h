@@ -30,6 +30,10 @@ public:
     Reply info(const Incoming &incoming);
     Reply list(const Incoming &incoming);
 
+    // The order is written with `status` in place of the one its walk gives (none: the walk's own again); its
+    // remaining time and results still follow the walk. False when there is no such order.
+    bool overrideStatus(long long orderId, std::optional<std::string> status);
+
 private:
     Reply storePhotos(const Incoming &incoming, int firstNumber);
     // Runs `change` on the request's order under the lock, unless the order is not the device's (404) or is already

@@ -31,6 +31,12 @@ public:
         return found == orders_.end() || found->second.deviceId != incoming.deviceId() ? nullptr : &found->second;
     }
 
+    // The order of that id, whatever its device.
+    Order *find(long long id) {
+        const auto found = orders_.find(id);
+        return found == orders_.end() ? nullptr : &found->second;
+    }
+
     // The request's device's orders, oldest first, each as toJson writes it.
     template <class ToJson>
     nlohmann::json list(const Incoming &incoming, ToJson toJson) const {

@@ -124,6 +124,10 @@ void MakerStandin::setLatency(double seconds) { impl_->latencySeconds = seconds;
 
 void MakerStandin::setOnboarding(std::optional<std::string> name) { impl_->startup.setOnboarding(std::move(name)); }
 
+bool MakerStandin::overrideAvatarStatus(long long orderId, std::optional<std::string> status) {
+    return impl_->avatars.overrideStatus(orderId, std::move(status));
+}
+
 std::vector<RecordedRequest> MakerStandin::requests() const { return impl_->requests.all(); }
 
 std::vector<RecordedRequest> MakerStandin::requests(Endpoint endpoint) const { return impl_->requests.of(endpoint); }

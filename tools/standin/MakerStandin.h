@@ -39,6 +39,10 @@ public:
     void advanceTime(double seconds);
     void setLatency(double seconds);
     void setOnboarding(std::optional<std::string> name);
+    // The avatar order is written with `status` in place of the one its walk gives (none: the walk's own again),
+    // e.g. a status the app does not know; its remaining time and results still follow the walk. False when there is
+    // no such order.
+    bool overrideAvatarStatus(long long orderId, std::optional<std::string> status);
 
     // The record stays empty when the options turn recording off.
     std::vector<RecordedRequest> requests() const;

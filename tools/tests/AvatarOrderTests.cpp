@@ -175,6 +175,25 @@ TEST_F(AvatarOrderTest, RefusesStyleChoicesItCannotProcess) {
     EXPECT_EQ(upload->status, 409);
 }
 
+TEST_F(AvatarOrderTest, AnOverriddenStatusIsWrittenWhileTheWalkGoesOn) {
+    const std::string order = createOrder("phone");
+    uploadPhotos(order, "phone", 5);
+    finish(order);
+    select(order, "gender=female&categories_list=201");
+    EXPECT_TRUE(standin.overrideAvatarStatus(std::stoll(order), "archived"));
+    json info = orderInfo(order);
+    EXPECT_EQ(info["status"], "archived");
+    EXPECT_EQ(info["left_min"], 21);
+
+    standin.advanceTime(21 * 60);
+    info = orderInfo(order);
+    EXPECT_EQ(info["status"], "archived");
+    EXPECT_TRUE(info.contains("results"));
+    EXPECT_TRUE(standin.overrideAvatarStatus(std::stoll(order), std::nullopt));
+    EXPECT_EQ(orderInfo(order)["status"], "done");
+    EXPECT_FALSE(standin.overrideAvatarStatus(999999, "archived"));
+}
+
 TEST_F(AvatarOrderTest, UnknownOrdersAreNotFound) {
     for (const std::string id : {"999999", "abc", "", "-4"}) {
         auto info = client.get("/step/order_info/" + id + "?device_id=phone");

@@ -9,6 +9,7 @@
 #include "Assemblys/Modules/EnhanceResult/EnhanceResultAssembly.h"
 #include "Assemblys/Modules/EnhanceUpload/EnhanceUploadAssembly.h"
 #include "Assemblys/Modules/GenerationTime/GenerationTimeAssembly.h"
+#include "Assemblys/Modules/Main/MainAssembly.h"
 #include "Assemblys/Modules/PackPreview/PackPreviewAssembly.h"
 #include "Assemblys/Modules/PhotoPreview/PhotoPreviewAssembly.h"
 #include "Assemblys/Modules/SearchAI/SearchAIAssembly.h"
@@ -26,6 +27,7 @@
 #include "Common/Coordinators/AppCoordinator.h"
 #include "Common/Coordinators/BlackOnboardCoordinator.h"
 #include "Common/Coordinators/EnhanceCoordinator.h"
+#include "Common/Coordinators/MainCoordinator.h"
 #include "Common/Coordinators/OnBoardingCoordinator.h"
 #include "Common/Coordinators/SearchAICoordinator.h"
 #include "Common/Coordinators/TabBarCoordinator.h"
@@ -45,6 +47,7 @@ std::shared_ptr<DependencyContainer> makeAppContainer() {
     // TabBarCoordinator, SearchAICoordinator, WallpapersCoordinator, WelcomeMasterpieceCoordinator,
     // EnhanceCoordinator, VideoCoordinator, BlackOnboardCoordinator.
     container->apply<AppCoordinatorAssembly>();
+    container->apply<MainCoordinatorAssembly>();
     container->apply<OnBoardingCoordinatorAssembly>();
     container->apply<AnimationCoordinatorAssembly>();
     container->apply<TabBarCoordinatorAssembly>();
@@ -59,6 +62,7 @@ std::shared_ptr<DependencyContainer> makeAppContainer() {
     // UploadSettingsStyles, UploadingPhotos, PackPreview, PhotoPreview, CreateNewWallpapers, WallpaperPreview,
     // Benefits2, BenefitsQuiz, AnimatedBenefits, SearchAI, Wallpapers, WelcomeMasterpiece, Enhance, EnhanceUpload,
     // EnhanceResult, WelcomeVideo, BlackOnboard.
+    container->apply<MainAssembly>();
     container->apply<WelcomeAssembly>();
     container->apply<BenefitsAssembly>();
     container->apply<SettingsAssembly>();

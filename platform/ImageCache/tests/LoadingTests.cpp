@@ -92,6 +92,28 @@ TEST_F(LoadingTests, aReusedViewOnlyEverShowsItsLatestImage) {
     EXPECT_EQ(cancelled->calls, 1);
 }
 
+TEST_F(LoadingTests, atMostSixDownloadsRunAtOnceAndTheOthersWaitTheirTurnUnsent) {
+    std::vector<std::shared_ptr<Outcome>> running;
+    for (const auto* name : {"held-a", "held-b", "held-c", "held-d", "held-e", "held-f"}) {
+        server.holdBack(name);
+        running.push_back(retrieve(imageURL(name, 40, 30), options()));
+    }
+    const auto leavingView = makeView();
+    const auto left = load(leavingView, imageURL("left", 40, 30), options());
+    const auto queued = retrieve(imageURL("queued", 40, 30), options());
+
+    ASSERT_TRUE(platform::MainRunLoop::runUntil([&] { return imageRequests() == 6; }));
+    EXPECT_FALSE(platform::MainRunLoop::runUntil([&] { return imageRequests() > 6; }, std::chrono::milliseconds(300)));
+    EXPECT_FALSE(queued->done());
+    RemoteImage::cancel(*leavingView);
+    EXPECT_EQ(errorOf(left).kind, ImageLoadError::Kind::cancelled);
+
+    server.letGo();
+    EXPECT_EQ(imageOf(queued).image->bitmap().width, 40);
+    for (const auto& outcome : running) EXPECT_TRUE(imageOf(outcome).image);
+    EXPECT_EQ(imageRequests(), 7u);  // the load that left before its turn was never sent
+}
+
 TEST_F(LoadingTests, aDownloadedImageFadesInAndOneFromMemoryAppearsAtOnce) {
     const auto placeholder = UIImage::make(platform::Bitmap{1, 1, {0, 0, 0, 255}});
     auto loadOptions = options();

@@ -2,6 +2,7 @@
 
 #include "Common/Coordinators/CoordinatorAssemblyBuild.h"
 #include "Common/Coordinators/EnhanceCoordinator.h"
+#include "Common/Coordinators/MainCoordinator.h"
 #include "Common/Coordinators/SearchAICoordinator.h"
 #include "Common/Coordinators/WallpapersCoordinator.h"
 #include "Core/FatalError.h"
@@ -9,6 +10,7 @@
 void TabBarCoordinator::start() {
     // In tab order; each flow takes its place as it joins the app.
     const std::vector<std::shared_ptr<CoordinatorType>> flows = {
+        container()->resolve<MainCoordinatorAssembly>().build(),
         container()->resolve<SearchAICoordinatorAssembly>().build(),
         container()->resolve<WallpapersCoordinatorAssembly>().build(),
         container()->resolve<EnhanceCoordinatorAssembly>().build(),

@@ -7,6 +7,7 @@
 #include "Common/Utilities/ReviewRequest.h"
 #include "Common/Utilities/Units.h"
 #include "Core/Log.h"
+#include "ImageCache/RemoteImageLoader.h"
 #include "Photos/PHPhotoLibrary.h"
 #include "Resources/R.h"
 
@@ -70,6 +71,22 @@ void PackPreviewPresenter::saveImage(std::shared_ptr<UIImage> image, std::functi
         })
         .catch_([weakSelf = weak_from_this()](const platform::Error&) {
             if (const auto self = weakSelf.lock()) self->showSaveError();
+        });
+}
+
+// The tile shows a thumbnail; the library gets the image whole, from the cache or the server, and the thumbnail only
+// when the whole image cannot be had.
+void PackPreviewPresenter::saveImageAt(const IndexPath& indexPath, std::shared_ptr<UIImage> shown,
+                                       std::function<void()> completion) {
+    const auto image = imageAt(indexPath);
+    const auto url = image && image->url ? URL::fromString(*image->url) : std::nullopt;
+    if (!url) return saveImage(std::move(shown), std::move(completion));
+    RemoteImageLoader::shared().retrieveImage(
+        *url, {}, [weakSelf = weak_from_this(), shown, completion](const ImageLoadResult& result) {
+            const auto self = weakSelf.lock();
+            if (!self) return;
+            const auto* whole = std::get_if<RetrievedImage>(&result);
+            self->saveImage(whole ? whole->image : shown, completion);
         });
 }
 

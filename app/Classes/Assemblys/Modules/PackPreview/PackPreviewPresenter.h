@@ -30,6 +30,8 @@ public:
     void viewIsReady() override;
     void didSelectImage(const IndexPath& indexPath) override;
     void saveImage(std::shared_ptr<UIImage> image, std::function<void()> completion) override;
+    void saveImageAt(const IndexPath& indexPath, std::shared_ptr<UIImage> shown,
+                     std::function<void()> completion) override;
     void markDownloaded(const IndexPath& indexPath) override;
     void saveAll() override;
     void showSaveError() override;

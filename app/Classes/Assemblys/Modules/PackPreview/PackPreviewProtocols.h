@@ -50,6 +50,9 @@ public:
     virtual void didSelectImage(const IndexPath& indexPath) = 0;
     // Saves one image; `completion` runs on the main queue once it is in the library.
     virtual void saveImage(std::shared_ptr<UIImage> image, std::function<void()> completion) = 0;
+    // Saves the image of the tile at `indexPath` as the server serves it (the tile shows `shown`, made smaller).
+    virtual void saveImageAt(const IndexPath& indexPath, std::shared_ptr<UIImage> shown,
+                             std::function<void()> completion) = 0;
     virtual void markDownloaded(const IndexPath& indexPath) = 0;
     virtual void saveAll() = 0;
     virtual void showSaveError() = 0;

@@ -2,6 +2,7 @@
 // server names on the first run, or the tab screen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 
 #include "Common/Services/AppConfigServiceAssembly.h"
@@ -43,6 +44,22 @@ Endpoints stepsSent(const std::vector<standin::RecordedRequest>& requests) {
 }
 
 Endpoints firstSteps(std::size_t count) { return Endpoints(allSteps.begin(), allSteps.begin() + count); }
+
+// The start-up's steps, then what the tab screen's first screen, the order list, sends as it shows: its refresh, and
+// beside it the options when the start-up did not load them (the two in either order).
+void expectStartUpThenListRefresh(const Endpoints& sent, const Endpoints& startUp) {
+    ASSERT_GE(sent.size(), startUp.size());
+    EXPECT_EQ(Endpoints(sent.begin(), sent.begin() + static_cast<std::ptrdiff_t>(startUp.size())), startUp);
+    Endpoints refresh(sent.begin() + static_cast<std::ptrdiff_t>(startUp.size()), sent.end());
+    Endpoints expected = {Endpoint::ordersInfo};
+    const bool optionsLoaded = std::count(startUp.begin(), startUp.end(), Endpoint::categoriesJson) == 2;
+    if (!optionsLoaded) {
+        expected.insert(expected.end(), {Endpoint::genderJson, Endpoint::categoriesJson, Endpoint::categoriesJson});
+    }
+    std::sort(refresh.begin(), refresh.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(refresh, expected);
+}
 
 harness::AppOptions optionsOf(const LaunchCase& launch) {
     harness::AppOptions options;
@@ -117,7 +134,11 @@ TEST_P(AppLaunch, routesByTheRunAndTheStartUpInformationWhateverTheLoadsDo) {
     EXPECT_GE(routedAt, launch.routedAfter);
     EXPECT_LE(routedAt, launch.routedBy);
     EXPECT_TRUE(app.driver().find(launch.shown));
-    EXPECT_EQ(stepsSent(app.launchRequests()), launch.sent);
+    if (launch.shown == "MasterViewController") {
+        expectStartUpThenListRefresh(stepsSent(app.launchRequests()), launch.sent);
+    } else {
+        EXPECT_EQ(stepsSent(app.launchRequests()), launch.sent);
+    }
     // Whatever the run, the next one is a later run.
     EXPECT_TRUE(
         app.container()->resolve<AppConfigServiceAssembly>().build()->value<bool>(AppConfigKey::onboardingWasShown));
@@ -169,5 +190,5 @@ TEST_F(FirstRun, aRelaunchAfterTheAppWasKilledInTheOnboardingShowsTheTabScreenAn
     EXPECT_TRUE(driver.find("MasterViewController"));
     EXPECT_FALSE(driver.find("WelcomeViewController"));
     for (const auto& request : app.launchRequests()) EXPECT_NE(request.endpoint, Endpoint::site);
-    EXPECT_EQ(stepsSent(app.launchRequests()), allSteps);
+    expectStartUpThenListRefresh(stepsSent(app.launchRequests()), allSteps);
 }

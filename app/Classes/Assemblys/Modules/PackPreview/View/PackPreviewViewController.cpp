@@ -101,7 +101,7 @@ std::shared_ptr<UICollectionViewCell> PackPreviewViewController::cellForItemAt(U
 void PackPreviewViewController::saveImage(const IndexPath& indexPath, const std::shared_ptr<PackPreviewCell>& cell,
                                           std::shared_ptr<UIImage> image) {
     if (!image) return;
-    output->saveImage(std::move(image), [weakSelf = std::weak_ptr(sharedAs<PackPreviewViewController>()), indexPath,
+    output->saveImageAt(indexPath, std::move(image), [weakSelf = std::weak_ptr(sharedAs<PackPreviewViewController>()), indexPath,
                                          weakCell = std::weak_ptr(cell)] {
         const auto self = weakSelf.lock();
         if (!self) return;
