@@ -66,7 +66,7 @@ struct AppHarness::Environment {
     explicit Environment(const AppOptions& options) : settings(appSettings(options)) {}
 
     test_support::ScratchFolder folder{
-        {"config-dir", "cache-dir", "pictures-dir", "photo-library-dir", pickerFolderSetting}};
+        {"config-dir", "cache-dir", "pictures-dir", "photo-library-dir", pickerFolderSetting, "share-dir"}};
     test_support::SettingOverrides settings;
     test_support::ManualClockScope clock;
     std::optional<LoopbackSettings> loopback;
@@ -100,8 +100,9 @@ AppHarness::~AppHarness() {
     platform::MainRunLoop::runUntil([] { return platform::BackgroundActivity::inFlight() == 0; });
 }
 
-void AppHarness::launch() {
+void AppHarness::launch(const std::function<void(DependencyContainer&)>& prepare) {
     app_ = std::make_shared<AppDelegate>();
+    if (prepare) prepare(*app_->container());
     auto& application = UIApplication::shared();
     application.setDelegate(app_);
     application.launch();
@@ -115,14 +116,14 @@ void AppHarness::launch() {
     server_->clearRequests();
 }
 
-void AppHarness::relaunch() {
+void AppHarness::relaunch(const std::function<void(DependencyContainer&)>& prepare) {
     stage_.reset();
     UIApplication::shared().setDelegate(nullptr);
     app_.reset();
     // A new process: no prompt of the last one waits, and the SDKs remember nothing.
     platform::SystemPrompts::dismissAll();
     platform::detail::resetSDKRecords();
-    launch();
+    launch(prepare);
 }
 
 const std::filesystem::path& AppHarness::folder() const { return environment_->folder.root(); }

@@ -32,6 +32,8 @@ struct NSItemProviderReading<UIImage> {
 class NSItemProvider final : public NSObject {
     NS_RUNTIME_NAME("NSItemProvider")
     using LoadHandler = std::function<void(std::shared_ptr<NSObject> object, std::optional<platform::Error> error)>;
+    using DataHandler =
+        std::function<void(std::optional<std::vector<std::uint8_t>> data, std::optional<platform::Error> error)>;
 
     // The item is the file's contents; its type comes from the file's extension.
     explicit NSItemProvider(std::filesystem::path file);
@@ -55,6 +57,12 @@ class NSItemProvider final : public NSObject {
              },
              std::move(completion));
     }
+
+    // loadDataRepresentation(forTypeIdentifier:completionHandler:): the item's bytes as they are, nothing decoded, so
+    // a caller can look at them before it makes an object. `completion` runs on a global queue with the data, or
+    // with an NSItemProviderError: unavailableCoercion when the item's type is not the one asked for,
+    // itemUnavailable when the file cannot be read.
+    void loadDataRepresentation(const std::string& typeIdentifier, DataHandler completion) const;
 
 private:
     using Reader = std::function<std::shared_ptr<NSObject>(std::span<const std::uint8_t>)>;

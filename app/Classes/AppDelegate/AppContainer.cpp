@@ -4,6 +4,9 @@
 #include "Assemblys/Modules/Benefits/BenefitsAssembly.h"
 #include "Assemblys/Modules/BlackOnboard/BlackOnboardAssembly.h"
 #include "Assemblys/Modules/CreateNewWallpapers/CreateNewWallpapersAssembly.h"
+#include "Assemblys/Modules/Enhance/EnhanceAssembly.h"
+#include "Assemblys/Modules/EnhanceResult/EnhanceResultAssembly.h"
+#include "Assemblys/Modules/EnhanceUpload/EnhanceUploadAssembly.h"
 #include "Assemblys/Modules/GenerationTime/GenerationTimeAssembly.h"
 #include "Assemblys/Modules/PackPreview/PackPreviewAssembly.h"
 #include "Assemblys/Modules/PhotoPreview/PhotoPreviewAssembly.h"
@@ -21,6 +24,7 @@
 #include "Common/Coordinators/AnimationCoordinator.h"
 #include "Common/Coordinators/AppCoordinator.h"
 #include "Common/Coordinators/BlackOnboardCoordinator.h"
+#include "Common/Coordinators/EnhanceCoordinator.h"
 #include "Common/Coordinators/OnBoardingCoordinator.h"
 #include "Common/Coordinators/SearchAICoordinator.h"
 #include "Common/Coordinators/TabBarCoordinator.h"
@@ -46,6 +50,7 @@ std::shared_ptr<DependencyContainer> makeAppContainer() {
     container->apply<SearchAICoordinatorAssembly>();
     container->apply<WallpapersCoordinatorAssembly>();
     container->apply<WelcomeMasterpieceCoordinatorAssembly>();
+    container->apply<EnhanceCoordinatorAssembly>();
     container->apply<VideoCoordinatorAssembly>();
     container->apply<BlackOnboardCoordinatorAssembly>();
 
@@ -69,6 +74,9 @@ std::shared_ptr<DependencyContainer> makeAppContainer() {
     container->apply<SearchAIAssembly>();
     container->apply<WallpapersAssembly>();
     container->apply<WelcomeMasterpieceAssembly>();
+    container->apply<EnhanceAssembly>();
+    container->apply<EnhanceUploadAssembly>();
+    container->apply<EnhanceResultAssembly>();
     container->apply<WelcomeVideoAssembly>();
     container->apply<BlackOnboardAssembly>();
 

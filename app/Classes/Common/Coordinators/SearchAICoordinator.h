@@ -2,18 +2,16 @@
 
 #include <memory>
 
-#include "Common/Coordinators/BaseCoordinator.h"
+#include "Assemblys/Modules/SearchAI/SearchAIAssembly.h"
+#include "Common/Coordinators/RootModuleCoordinator.h"
 #include "Common/DI/Assembly.h"
 
 class SearchAICoordinatorType : public virtual CoordinatorType {};
 
-// The Search AI tab's flow: its root screen, then what that screen opens.
-class SearchAICoordinator final : public BaseCoordinator, public SearchAICoordinatorType {
+// The Search AI tab's flow: the search screen at its root, with the navigation bar hidden, then what it opens.
+class SearchAICoordinator final : public RootModuleCoordinator<SearchAIAssembly, true>, public SearchAICoordinatorType {
 public:
-    using BaseCoordinator::BaseCoordinator;
-
-    // The search screen replaces the blank bottom of the flow's stack, with the navigation bar hidden.
-    void start() override;
+    using RootModuleCoordinator::RootModuleCoordinator;
 };
 
 class SearchAICoordinatorAssembly : public Assembly {

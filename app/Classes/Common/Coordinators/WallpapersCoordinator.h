@@ -2,18 +2,16 @@
 
 #include <memory>
 
-#include "Common/Coordinators/BaseCoordinator.h"
+#include "Assemblys/Modules/Wallpapers/WallpapersAssembly.h"
+#include "Common/Coordinators/RootModuleCoordinator.h"
 #include "Common/DI/Assembly.h"
 
 class WallpapersCoordinatorType : public virtual CoordinatorType {};
 
-// The Wallpapers tab's flow: its root screen, then what that screen opens.
-class WallpapersCoordinator final : public BaseCoordinator, public WallpapersCoordinatorType {
+// The Wallpapers tab's flow: the wallpaper list at its root, with the navigation bar hidden, then what it opens.
+class WallpapersCoordinator final : public RootModuleCoordinator<WallpapersAssembly, true>, public WallpapersCoordinatorType {
 public:
-    using BaseCoordinator::BaseCoordinator;
-
-    // The wallpaper list replaces the blank bottom of the flow's stack, with the navigation bar hidden.
-    void start() override;
+    using RootModuleCoordinator::RootModuleCoordinator;
 };
 
 class WallpapersCoordinatorAssembly : public Assembly {

@@ -161,7 +161,6 @@ TEST_F(CreateNewWallpapersScreen, eachRequestGivesUpAfterFourSecondsOnTheClock) 
         driver.type("imagePromptTextView", "a red fox");
         driver.tap("generateButton");
         ASSERT_TRUE(requestArrived(endpoint));
-        waitUntilIdle();
         driver.advance(3.5);
         EXPECT_TRUE(controller->hud->isVisible());
         driver.advance(1);

@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -10,7 +9,7 @@
 #include "Assemblys/Modules/SearchAI/View/SearchAIViewController.h"
 #include "Common/Views/Extensions/UIColorHex.h"
 #include "Common/Network/ServerConfiguration.h"
-#include "Common/Services/AppConfigKey.h"
+#include "Harness/PhotoLibrary.h"
 #include "Harness/ScreenTest.h"
 #include "Harness/WaitUntil.h"
 #include "TestSupport/SettingOverrides.h"
@@ -20,17 +19,10 @@ using standin::Endpoint;
 using standin::Fault;
 
 namespace {
-harness::AppOptions withPhotoAccess(const std::string& answer) {
-    harness::AppOptions options;
-    options.promptAnswers["photos"] = answer;
-    return options;
-}
-
 // The Search AI tab's root, as a person searches, saves and previews.
 class SearchAIScreen : public harness::ScreenTest {
 protected:
-    explicit SearchAIScreen(const std::string& photoAccess = "allow") : ScreenTest(withPhotoAccess(photoAccess)) {
-        UserDefaults::standard().register_(appConfigDefaults());  // as the launch does
+    explicit SearchAIScreen(const std::string& photoAccess = "allow") : ScreenTest(harness::withPhotoAccess(photoAccess)) {
         open();
     }
 
@@ -67,11 +59,7 @@ protected:
     bool waitForCellImage(int item) {
         return harness::waitUntil(driver, [&] { return cellImage(item) != nullptr; });
     }
-    std::size_t photosInLibrary() const {
-        const auto library = app.folder() / "photo-library-dir";
-        if (!std::filesystem::exists(library)) return 0;
-        return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(library), {}));
-    }
+    std::size_t photosInLibrary() const { return harness::photosInLibrary(app); }
     // Every search is answered with this JSON text until the fault is removed.
     void answerSearchesWith(const std::string& json) { server.injectFault(Endpoint::search, Fault::reply(json)); }
     // A reply of the search service whose images carry these nsfw values (JSON texts; empty: no nsfw key).

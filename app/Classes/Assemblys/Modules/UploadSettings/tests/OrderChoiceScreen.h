@@ -42,17 +42,16 @@ class OrderChoiceScreen : public harness::ScreenTest {
 protected:
     explicit OrderChoiceScreen(harness::AppOptions options = {}) : ScreenTest(std::move(options)) {
         registerFrameTestStoryboard();
-        app.container()->apply<FrameTestAssembly>();
-        stage.show<FrameTestAssembly>();
-        // The flow's screens draw their own bars.
-        stage.coordinator()->router()->navigationController()->setNavigationBarHidden(true);
-        driver.settle();
+        showFlowRoot();
     }
 
-    // The list service holds exactly `sections` instead of what the maker's server sends.
+    // The list service holds exactly `sections` instead of what the maker's server sends: the app starts again with
+    // it in place, since the start-up loads the lists into the service it makes.
     void useOptions(std::vector<UploadSettingsModel> sections) {
         const auto canned = std::make_shared<CannedOptions>(std::move(sections));
-        ASSERT_EQ(app.container()->shared<UploadServiceType>([&] { return canned; }), canned);
+        app.relaunch([&](DependencyContainer& container) { container.shared<UploadServiceType>([&] { return canned; }); });
+        ASSERT_EQ(app.container()->shared<UploadServiceType>([] { return nullptr; }), canned);
+        showFlowRoot();
     }
 
     std::shared_ptr<UploadServiceType> uploadService() {
@@ -76,16 +75,16 @@ protected:
     // Pushes the module of Assembly over the flow's stack, its input written by `writeInput`.
     template <class Assembly, class WriteInput>
     void push(WriteInput writeInput) {
-        auto module = app.container()->resolve<Assembly>().build(stage.coordinator());
+        auto module = app.container()->resolve<Assembly>().build(stage().coordinator());
         writeInput(*module.input);
-        stage.coordinator()->router()->push(module, false);
+        stage().coordinator()->router()->push(module, false);
         driver.settle();
     }
 
     // The bare class names of the flow's screens, root first.
     std::vector<std::string> screens() const {
         std::vector<std::string> names;
-        for (const auto& controller : stage.coordinator()->router()->navigationController()->viewControllers()) {
+        for (const auto& controller : stage().coordinator()->router()->navigationController()->viewControllers()) {
             const auto name = NSStringFromClass(*controller);
             names.push_back(name.substr(name.rfind('.') + 1));
         }
@@ -121,5 +120,17 @@ protected:
         return reply.value().value_or(nullptr);
     }
 
-    ModuleStage stage{app.container()};
+    ModuleStage& stage() const { return *stage_; }
+
+private:
+    void showFlowRoot() {
+        app.container()->apply<FrameTestAssembly>();
+        stage_ = std::make_unique<ModuleStage>(app.container());
+        stage_->show<FrameTestAssembly>();
+        // The flow's screens draw their own bars.
+        stage_->coordinator()->router()->navigationController()->setNavigationBarHidden(true);
+        driver.settle();
+    }
+
+    std::unique_ptr<ModuleStage> stage_;
 };

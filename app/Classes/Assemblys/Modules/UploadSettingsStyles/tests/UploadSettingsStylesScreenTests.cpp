@@ -128,7 +128,8 @@ TEST_F(StyleScreen, aTileTogglesOnlyHereAndTheChoiceIsSentInGridOrder) {
 }
 
 TEST_F(StyleScreen, withoutStylesTheRequestGoesWithAnEmptyListAndTheServersRefusalIsAnAlert) {
-    // The options never loaded: an empty grid.
+    // No options loaded: an empty grid.
+    useOptions({});
     const auto orderId = orderWithPhotos(5);
     open("other", orderId);
     EXPECT_TRUE(tileNames().empty());

@@ -1,11 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
 
 #include "Assemblys/Modules/WallpaperPreview/WallpaperPreviewAssembly.h"
 #include "Common/Modules/tests/FrameTestModule.h"
-#include "Common/Services/AppConfigKey.h"
+#include "Harness/PhotoLibrary.h"
 #include "Harness/ScreenTest.h"
 #include "Harness/WaitUntil.h"
 #include "UIKit/UIApplication.h"
@@ -15,19 +14,11 @@ using standin::Endpoint;
 using standin::Fault;
 
 namespace {
-harness::AppOptions withPhotoAccess(const std::string& answer) {
-    harness::AppOptions options;
-    options.promptAnswers["photos"] = answer;
-    return options;
-}
-
 // The preview of one image, as the two lists open it.
 class WallpaperPreviewScreen : public harness::ScreenTest {
 protected:
     explicit WallpaperPreviewScreen(const std::string& photoAccess = "allow")
-        : ScreenTest(withPhotoAccess(photoAccess)) {
-        UserDefaults::standard().register_(appConfigDefaults());  // as the launch does
-    }
+        : ScreenTest(harness::withPhotoAccess(photoAccess)) {}
 
     void open(const std::string& url) {
         const auto module =
@@ -42,11 +33,7 @@ protected:
     bool waitForImage() {
         return harness::waitUntil(driver, [&] { return shownImage() != nullptr; });
     }
-    std::size_t photosInLibrary() const {
-        const auto library = app.folder() / "photo-library-dir";
-        if (!std::filesystem::exists(library)) return 0;
-        return static_cast<std::size_t>(std::distance(std::filesystem::directory_iterator(library), {}));
-    }
+    std::size_t photosInLibrary() const { return harness::photosInLibrary(app); }
 };
 
 class WallpaperPreviewWithoutPhotoAccess : public WallpaperPreviewScreen {

@@ -11,8 +11,8 @@
 #include "Common/Network/Providers.h"
 #include "Common/Network/RequestValues.h"
 #include "Common/Network/tests/WireTestSupport.h"
-#include "Common/Services/AppConfigKey.h"
 #include "Common/Services/UploadServiceAssembly.h"
+#include "Harness/PhotoLibrary.h"
 #include "Harness/ScreenTest.h"
 #include "Harness/WaitUntil.h"
 #include "UIKit/UIImageView.h"
@@ -24,8 +24,6 @@ namespace {
 // The Wallpapers tab's root over the device's wallpaper orders on the stand-in.
 class WallpapersScreen : public harness::ScreenTest {
 protected:
-    WallpapersScreen() { UserDefaults::standard().register_(appConfigDefaults()); }  // as the launch does
-
     void open() {
         const auto module = showModule<WallpapersAssembly>();
         module.view->navigationController()->setNavigationBarHidden(true);  // as the tab's flow keeps it
@@ -177,6 +175,5 @@ TEST_F(WallpapersScreen, aPromptBecomesTenWallpapersInTheListAndOneIsSavedFromTh
     ASSERT_TRUE(harness::waitUntil(driver, [&] { return preview->image() != nullptr; }));
     driver.tap("saveButton");
     ASSERT_TRUE(harness::waitUntil(driver, [&] { return driver.find("saveButton")->isHidden(); }));
-    const auto library = app.folder() / "photo-library-dir";
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(library), {}), 1);
+    EXPECT_EQ(harness::photosInLibrary(app), 1u);
 }
