@@ -22,10 +22,11 @@ function(orvelle_add_tests)
     add_dependencies(concurrency_tests ${ARG_NAME})
   endif()
   # Tests never touch the real home folder; death tests re-run the binary because the platform is multi-threaded.
+  # Their loopback servers speak plain HTTP, which the setting plain-http allows (the TLS tests turn it off).
   # The environment goes through env as the test's launcher: a list given to the ENVIRONMENT property of discovered
   # tests is split into separate properties, so only its first entry would apply.
   set_target_properties(${ARG_NAME} PROPERTIES CROSSCOMPILING_EMULATOR
-    "/usr/bin/env;HOME=${ORVELLE_TEST_HOME};XDG_CONFIG_HOME=;XDG_CACHE_HOME=;GTEST_DEATH_TEST_STYLE=threadsafe")
+    "/usr/bin/env;HOME=${ORVELLE_TEST_HOME};XDG_CONFIG_HOME=;XDG_CACHE_HOME=;GTEST_DEATH_TEST_STYLE=threadsafe;ORVELLE_PLAIN_HTTP=on")
   gtest_discover_tests(${ARG_NAME}
     DISCOVERY_TIMEOUT 60
     PROPERTIES

@@ -8,6 +8,7 @@
 #include "Common/Services/AppConfigKey.h"
 #include "Dispatch/BackgroundActivity.h"
 #include "Dispatch/MainRunLoop.h"
+#include "Network/NetworkSettings.h"
 #include "Resources/R.h"
 #include "SDKs/Recorder.h"
 #include "TestSupport/ManualClockScope.h"
@@ -69,13 +70,19 @@ struct AppHarness::Environment {
     test_support::SettingOverrides settings;
     test_support::ManualClockScope clock;
     std::optional<LoopbackSettings> loopback;
+    std::optional<test_support::SettingOverrides> transport;
 };
 
 AppHarness::AppHarness(AppOptions options)
     : environment_(std::make_unique<Environment>(options)),
       clock_(environment_->clock.shared()),
       server_(startedStandin(std::move(options.server))) {
-    environment_->loopback.emplace("localhost:" + std::to_string(server_->port()));
+    const bool https = server_->serverRoot().starts_with("https:");
+    environment_->loopback.emplace("localhost:" + std::to_string(server_->port()), https ? "https" : "http");
+    if (https) {
+        environment_->transport.emplace(std::vector<std::pair<std::string_view, std::string>>{
+            {platform::caFileSetting.name, options.caFile}, {platform::plainHttpSetting.name, "off"}});
+    }
     drawPickerPhotos(environment_->folder / pickerFolderSetting, options.pickerPhotos);
     driver_.addClockFollower([server = server_.get()](double seconds) { server->advanceTime(seconds); });
     for (const auto& [endpoint, fault] : options.launchFaults) server_->injectFault(endpoint, fault);

@@ -26,8 +26,11 @@ struct AppOptions {
         {"photos", "allow"}, {"tracking", "allow"}, {"notifications", "allow"}};
     // The device profile (setting "device"): "phone", "phone-667", "phone-736" or "pad".
     std::string device = "phone";
-    // The stand-in's options: latency, timings, onboarding; its clock is always the manual one.
+    // The stand-in's options: latency, timings, onboarding; its clock is always the manual one. With TLS files
+    // (server.tls) the app reaches it over HTTPS with plain HTTP off, else over plain HTTP.
     standin::StandinOptions server;
+    // For an HTTPS stand-in: the PEM file of authorities the app trusts besides the system's (setting "ca-file").
+    std::string caFile;
     // Whether the app has run before in these folders: false (a first run) shows the onboarding at launch, true the
     // tab screen.
     bool laterRun = false;

@@ -19,6 +19,8 @@ const char *const usageText =
     "  --fault PATH=FAULT[*N]   misbehave on an endpoint (step/gender_json, ...), for its next N requests or all:\n"
     "                           status:CODE, delay:SECONDS, empty-body, not-json, json-array, drop-connection,\n"
     "                           no-answer; repeatable\n"
+    "  --tls-certificate FILE   serve HTTPS with this PEM certificate (chain), with --tls-key; else plain HTTP\n"
+    "  --tls-key FILE           the certificate's private key, PEM\n"
     "  --quiet                  no line per request\n"
     "  --help                   this text\n";
 
@@ -115,9 +117,18 @@ CommandLine parseCommandLine(const std::vector<std::string> &arguments) {
             options.timings.upscaleChecks = numberOf<int>(option, value, 1);
         } else if (option == "--fault") {
             line.faults.push_back(faultOf(value));
+        } else if (option == "--tls-certificate") {
+            if (!options.tls) options.tls.emplace();
+            options.tls->certificateFile = value;
+        } else if (option == "--tls-key") {
+            if (!options.tls) options.tls.emplace();
+            options.tls->keyFile = value;
         } else {
             throw std::invalid_argument("unknown option: " + option);
         }
+    }
+    if (options.tls && (options.tls->certificateFile.empty() || options.tls->keyFile.empty())) {
+        throw std::invalid_argument("--tls-certificate and --tls-key go together");
     }
     return line;
 }

@@ -23,9 +23,9 @@ std::optional<Reply> faultReply(const Fault &fault) {
     return std::nullopt;
 }
 
-std::string originOf(const httplib::Request &request) {
+std::string originOf(const httplib::Request &request, const std::string &scheme) {
     const std::string host = request.get_header_value("Host");
-    return "http://" + (host.empty() ? "127.0.0.1:" + std::to_string(request.local_port) : host);
+    return scheme + "://" + (host.empty() ? "127.0.0.1:" + std::to_string(request.local_port) : host);
 }
 
 class Exchange {
@@ -45,7 +45,7 @@ public:
             if (!services_.stopping.waitFor(fault->seconds)) return drop();
         }
         const std::string pathId = request_.matches.size() > 1 ? request_.matches[1].str() : "";
-        answer(action(Incoming{recorded, pathId, originOf(request_)}));
+        answer(action(Incoming{recorded, pathId, originOf(request_, services_.scheme)}));
     }
 
 private:

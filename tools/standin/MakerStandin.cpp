@@ -18,6 +18,17 @@ namespace standin {
 
 namespace {
 constexpr int requestThreads = 32;  // room for held requests beside ten parallel uploads
+
+std::unique_ptr<httplib::Server> serverFor(const StandinOptions &options) {
+    if (!options.tls) return std::make_unique<httplib::Server>();
+    auto server = std::make_unique<httplib::SSLServer>(options.tls->certificateFile.c_str(),
+                                                       options.tls->keyFile.c_str());
+    if (!server->is_valid()) {
+        throw std::runtime_error("cannot serve HTTPS with the certificate " + options.tls->certificateFile +
+                                 " and the key " + options.tls->keyFile);
+    }
+    return server;
+}
 }  // namespace
 
 struct MakerStandin::Impl {
@@ -29,7 +40,7 @@ struct MakerStandin::Impl {
           upscales(images, options.timings),
           startup(options.onboarding),
           latencySeconds(options.latencySeconds),
-          services{options.domain, latencySeconds, options.log, options.recordRequests,
+          services{options.domain, options.tls ? "https" : "http", latencySeconds, options.log, options.recordRequests,
                    requests,       faults,         stopping,    images,
                    avatars,        wallpapers,     upscales,    startup} {}
 
@@ -46,7 +57,7 @@ struct MakerStandin::Impl {
     std::atomic<double> latencySeconds;
     Services services;
 
-    httplib::Server server;
+    std::unique_ptr<httplib::Server> server;
     socket_t listeningSocket = INVALID_SOCKET;
     std::thread listener;
     std::atomic<bool> listenerEnded = false;
@@ -64,17 +75,18 @@ void MakerStandin::start() {
     std::lock_guard lock(impl_->lifecycle);
     if (impl_->started) throw std::runtime_error("the maker stand-in was started before");
     Impl &impl = *impl_;
-    installRoutes(impl.server, impl.services);
-    impl.server.new_task_queue = [] { return new httplib::ThreadPool(requestThreads); };
+    impl.server = serverFor(impl.options);
+    installRoutes(*impl.server, impl.services);
+    impl.server->new_task_queue = [] { return new httplib::ThreadPool(requestThreads); };
     // cpp-httplib shares ports by default (SO_REUSEPORT); a port another server holds must be refused instead.
-    impl.server.set_socket_options([&impl](socket_t socket) {
+    impl.server->set_socket_options([&impl](socket_t socket) {
         int on = 1;
         setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
         impl.listeningSocket = socket;
     });
     const int requested = impl.options.port;
-    const int bound = requested == 0 ? impl.server.bind_to_any_port("127.0.0.1")
-                                     : (impl.server.bind_to_port("127.0.0.1", requested) ? requested : -1);
+    const int bound = requested == 0 ? impl.server->bind_to_any_port("127.0.0.1")
+                                     : (impl.server->bind_to_port("127.0.0.1", requested) ? requested : -1);
     if (bound <= 0) throw std::runtime_error("cannot listen on 127.0.0.1:" + std::to_string(requested));
     // cpp-httplib listens with a backlog of five, so a burst of connections (a screen of images loading at once)
     // overflows it, and each refused connection waits a second for TCP to try again. Listening again on the bound
@@ -88,11 +100,11 @@ void MakerStandin::start() {
         sigemptyset(&pipe);
         sigaddset(&pipe, SIGPIPE);
         pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
-        impl.server.listen_after_bind();
+        impl.server->listen_after_bind();
         impl.listenerEnded = true;
     });
     // stop() only works on a server that is running, so start() returns once it is.
-    while (!impl.server.is_running() && !impl.listenerEnded) std::this_thread::yield();
+    while (!impl.server->is_running() && !impl.listenerEnded) std::this_thread::yield();
 }
 
 void MakerStandin::stop() {
@@ -100,7 +112,7 @@ void MakerStandin::stop() {
     if (!impl_->started || impl_->stopped) return;
     impl_->stopped = true;
     impl_->stopping.raise();
-    impl_->server.stop();
+    impl_->server->stop();
     dropConnections(impl_->port);
     impl_->listener.join();
 }
@@ -108,11 +120,11 @@ void MakerStandin::stop() {
 int MakerStandin::port() const { return impl_->port; }
 
 std::string MakerStandin::serverRoot() const {
-    return "http://" + impl_->options.domain + ":" + std::to_string(impl_->port) + "/";
+    return impl_->services.scheme + "://" + impl_->options.domain + ":" + std::to_string(impl_->port) + "/";
 }
 
 std::string MakerStandin::uploadRoot(int index) const {
-    return "http://s" + std::to_string(index) + "." + impl_->options.domain + ":" + std::to_string(impl_->port) +
+    return impl_->services.scheme + "://s" + std::to_string(index) + "." + impl_->options.domain + ":" + std::to_string(impl_->port) +
            "/step/";
 }
 

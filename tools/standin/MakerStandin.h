@@ -31,9 +31,10 @@ public:
     void stop();
 
     int port() const;
-    std::string serverRoot() const;           // "http://<domain>:<port>/"
-    std::string uploadRoot(int index) const;  // "http://s<index>.<domain>:<port>/step/"
-    std::string searchAddress() const;        // "http://<domain>:<port>/api/v1/search"
+    // The scheme is "https" when the options name TLS files, else "http".
+    std::string serverRoot() const;           // "<scheme>://<domain>:<port>/"
+    std::string uploadRoot(int index) const;  // "<scheme>://s<index>.<domain>:<port>/step/"
+    std::string searchAddress() const;        // "<scheme>://<domain>:<port>/api/v1/search"
 
     // Moves the server's clock forward, so that orders advance without waiting.
     void advanceTime(double seconds);

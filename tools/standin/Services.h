@@ -18,6 +18,7 @@ namespace standin {
 // What the routes reach: the server's state and its test hooks.
 struct Services {
     std::string domain;
+    std::string scheme;  // "https" or "http", as the server is reached
     std::atomic<double> &latencySeconds;
     std::function<void(const std::string &line)> log;
     bool recordRequests;

@@ -19,6 +19,12 @@ enum class ClockMode {
     manual,    // stands still; only advanceTime moves it (for tests)
 };
 
+// The certificate (with its chain) and private key, PEM files, that the server proves its names with.
+struct TlsFiles {
+    std::string certificateFile;
+    std::string keyFile;
+};
+
 struct StandinOptions {
     int port = 0;                      // 0: a free port
     std::string domain = "localhost";  // the maker's server domain; the upload hosts are s1.<domain> ... s10.<domain>
@@ -28,6 +34,7 @@ struct StandinOptions {
     ClockMode clock = ClockMode::realTime;
     bool recordRequests = true;                        // off for long runs by hand, where nobody reads the record
     std::function<void(const std::string &line)> log;  // one line per request; none: silent
+    std::optional<TlsFiles> tls;                       // serve HTTPS with these; none: plain HTTP
 };
 
 }  // namespace standin

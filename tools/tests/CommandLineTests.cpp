@@ -20,7 +20,8 @@ TEST(CommandLineOptions, ReadEveryOption) {
                                                "--domain", "maker.test", "--avatar-queue", "5", "--avatar-process",
                                                "30", "--wallpaper-seconds", "12", "--upscale-checks", "2", "--quiet",
                                                "--fault", "step/gender_json=status:503*2", "--fault",
-                                               "upscale/new=no-answer"});
+                                               "upscale/new=no-answer", "--tls-certificate", "server.crt",
+                                               "--tls-key", "server.key"});
     EXPECT_EQ(line.options.port, 8080);
     EXPECT_EQ(line.options.latencySeconds, 0.5);
     EXPECT_EQ(line.options.onboarding, "on_video");
@@ -38,11 +39,15 @@ TEST(CommandLineOptions, ReadEveryOption) {
     EXPECT_EQ(line.faults[1].first, Endpoint::upscaleNew);
     EXPECT_EQ(line.faults[1].second.kind, Fault::Kind::noAnswer);
     EXPECT_FALSE(line.faults[1].second.remaining);
+    ASSERT_TRUE(line.options.tls);
+    EXPECT_EQ(line.options.tls->certificateFile, "server.crt");
+    EXPECT_EQ(line.options.tls->keyFile, "server.key");
 
     const CommandLine defaults = parseCommandLine({});
     EXPECT_EQ(defaults.options.port, 0);
     EXPECT_EQ(defaults.options.onboarding, "on_basic");
     EXPECT_FALSE(defaults.quiet);
+    EXPECT_FALSE(defaults.options.tls);
 }
 
 TEST(CommandLineOptions, RefuseWhatTheyCannotRead) {
@@ -52,6 +57,7 @@ TEST(CommandLineOptions, RefuseWhatTheyCannotRead) {
         {"--domain", ""},    {"--colour", "red"}, {"8080"},
         {"--fault", "step/gender_json"}, {"--fault", "step/nowhere=not-json"}, {"--fault", "step/site=status"},
         {"--fault", "step/site=teapot"}, {"--fault", "step/site=not-json*0"}, {"--fault", "step/site=not-json:1"},
+        {"--tls-certificate", "server.crt"}, {"--tls-key", "server.key"},
     };
     for (const auto &arguments : bad) {
         EXPECT_THROW(parseCommandLine(arguments), std::invalid_argument) << arguments.front();

@@ -6,6 +6,7 @@
 #include "Network/NetworkSettings.h"
 #include "SelfSignedCertificate.h"
 #include "TestSupport/ManualClockScope.h"
+#include "TestSupport/SettingOverrides.h"
 #include "WireTest.h"
 
 using TransportErrorTests = WireTest;
@@ -101,4 +102,16 @@ TEST_F(TransportErrorTests, anUntrustedCertificateIsRefusedUntilTheCAFileSetting
     EXPECT_EQ(responseOf(result).statusCode, 200);
     ASSERT_EQ(server.received().size(), 1U);
     EXPECT_EQ(server.received()[0].target, "/step/subscription_info");
+}
+
+TEST_F(TransportErrorTests, aPlainAddressIsRefusedUnlessThePlainHttpSettingAllowsIt) {
+    LoopbackServer server;
+    const TestTarget target(server.url("/"), "step/subscription_info");
+    const auto sendWithPlainHttp = [&](const std::string& allowed) {
+        const test_support::SettingOverrides plainHttp({{platform::plainHttpSetting.name, allowed}});
+        return send(target);
+    };
+    expectError(sendWithPlainHttp("off"), TransportErrorKind::tlsFailure);
+    EXPECT_TRUE(server.received().empty());
+    EXPECT_EQ(responseOf(sendWithPlainHttp("on")).statusCode, 200);
 }

@@ -12,15 +12,15 @@
 #include "TestSupport/SettingOverrides.h"
 
 // Points the maker's server, its upload hosts, the search service and the web site at `host` ("localhost:40123")
-// over plain HTTP while it lives.
+// over `scheme` (plain HTTP by default) while it lives.
 class LoopbackSettings : public test_support::SettingOverrides {
 public:
-    explicit LoopbackSettings(const std::string& host)
-        : SettingOverrides({{serverSchemeSetting.name, "http"},
+    explicit LoopbackSettings(const std::string& host, const std::string& scheme = "http")
+        : SettingOverrides({{serverSchemeSetting.name, scheme},
                             {serverDomainSetting.name, host},
-                            {searchSchemeSetting.name, "http"},
+                            {searchSchemeSetting.name, scheme},
                             {searchHostSetting.name, host},
-                            {webSiteSetting.name, "http://" + host + "/"}}) {}
+                            {webSiteSetting.name, scheme + "://" + host + "/"}}) {}
 };
 
 // Runs the main queue until the promise settles (the replies of the request providers arrive there).
