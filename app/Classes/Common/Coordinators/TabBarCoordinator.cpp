@@ -8,7 +8,7 @@
 #include "Core/FatalError.h"
 
 void TabBarCoordinator::start() {
-    // In tab order; each flow takes its place as it joins the app.
+    // In tab order: Avatars, Search AI, Wallpapers, Enhance.
     const std::vector<std::shared_ptr<CoordinatorType>> flows = {
         container()->resolve<MainCoordinatorAssembly>().build(),
         container()->resolve<SearchAICoordinatorAssembly>().build(),
