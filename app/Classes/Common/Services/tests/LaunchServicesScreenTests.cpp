@@ -43,7 +43,8 @@ protected:
 
     bool trackingPromptWaits() const {
         const auto prompts = platform::SystemPrompts::pending();
-        return std::any_of(prompts.begin(), prompts.end(), [](const auto& prompt) { return prompt.kind == "tracking"; });
+        return std::any_of(prompts.begin(), prompts.end(),
+                           [](const platform::SystemPrompt& prompt) { return prompt.kind == "tracking"; });
     }
     double seconds() { return app.clock().now().sinceClockStart.count() / 1e9; }
 };
