@@ -65,7 +65,7 @@ struct AppHarness::Environment {
     explicit Environment(const AppOptions& options) : settings(appSettings(options)) {}
 
     test_support::ScratchFolder folder{
-        {"config-dir", "cache-dir", "pictures-dir", "photo-library-dir", pickerFolderSetting}};
+        {"config-dir", "cache-dir", "pictures-dir", "photo-library-dir", pickerFolderSetting, "share-dir"}};
     test_support::SettingOverrides settings;
     test_support::ManualClockScope clock;
     std::optional<LoopbackSettings> loopback;
@@ -98,10 +98,11 @@ AppHarness::~AppHarness() {
     platform::MainRunLoop::runUntil([] { return platform::BackgroundActivity::inFlight() == 0; });
 }
 
-void AppHarness::launch() {
+void AppHarness::launch(const std::function<void(DependencyContainer&)>& prepare) {
     // As in a new process, the SDKs remember nothing of an earlier run.
     platform::detail::resetSDKRecords();
     app_ = std::make_shared<AppDelegate>();
+    if (prepare) prepare(*app_->container());
     auto& application = UIApplication::shared();
     application.setDelegate(app_);
     application.launch();
@@ -115,13 +116,13 @@ void AppHarness::launch() {
     server_->clearRequests();
 }
 
-void AppHarness::relaunch() {
+void AppHarness::relaunch(const std::function<void(DependencyContainer&)>& prepare) {
     stage_.reset();
     UIApplication::shared().setDelegate(nullptr);
     app_.reset();
     // A new process: no prompt of the last one waits.
     platform::SystemPrompts::dismissAll();
-    launch();
+    launch(prepare);
 }
 
 const std::filesystem::path& AppHarness::folder() const { return environment_->folder.root(); }

@@ -67,14 +67,15 @@ public:
     AppDelegate& app() { return *app_; }
     const std::shared_ptr<DependencyContainer>& container() { return app_->container(); }
     // The test's own folder; the app's data folders are its subfolders named after their settings ("config-dir",
-    // "cache-dir", "pictures-dir", "photo-library-dir", "picker-source-dir").
+    // "cache-dir", "pictures-dir", "photo-library-dir", "picker-source-dir", "share-dir").
     const std::filesystem::path& folder() const;
     // What the app sent while it started, up to its routing.
     const std::vector<standin::RecordedRequest>& launchRequests() const { return launchRequests_; }
 
     // Ends the app as a killed process ends, without a callback, and starts it again in the same folders, against the
-    // same server.
-    void relaunch();
+    // same server. `prepare` meets the new app's container before it launches, so a test can put a shared object of
+    // its own in place of the one the start-up would make.
+    void relaunch(const std::function<void(DependencyContainer&)>& prepare = {});
 
     // Shows the module of `Assembly`, its input written by `writeInput`, and gives the module.
     template <class Assembly, class WriteInput>
@@ -90,7 +91,7 @@ public:
     }
 
 private:
-    void launch();
+    void launch(const std::function<void(DependencyContainer&)>& prepare = {});
 
     struct Environment;
     std::unique_ptr<Environment> environment_;  // folders, settings and the clock, put back last

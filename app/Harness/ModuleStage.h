@@ -6,9 +6,9 @@
 #include "Common/DI/DependencyContainer.h"
 #include "UIKit/UIWindow.h"
 
-// A key window of its own whose navigation stack has a built module at its root: how a screen is shown on its own,
-// before the launch flow leads to it (the harness's showModule, the script command "show"). The stage's flow
-// coordinator owns the module, as a real flow would; both live as long as the stage.
+// A key window of its own whose navigation stack has a built module (or another screen) at its root: how a screen is
+// shown on its own, before the launch flow leads to it (the harness's showModule, the script command "show"). The
+// stage's flow coordinator owns the module, as a real flow would; both live as long as the stage.
 class ModuleStage {
 public:
     explicit ModuleStage(std::shared_ptr<DependencyContainer> container);

@@ -4,6 +4,8 @@
 #include <memory>
 
 #include "AppDelegate/AppDelegate.h"
+#include "Assemblys/Modules/SearchAI/SearchAIAssembly.h"
+#include "Assemblys/Modules/Wallpapers/WallpapersAssembly.h"
 #include "Common/Modules/tests/FrameTestModule.h"
 #include "Harness/ModuleStage.h"
 #include "UIKit/UIApplication.h"
@@ -18,9 +20,17 @@ void stageFrameTest(ModuleStage& stage, DependencyContainer& container) {
     stage.show<FrameTestAssembly>();
 }
 
+// A tab's root screen, whose flow hides the navigation bar.
+template <class Assembly>
+void stageTabRoot(ModuleStage& stage, DependencyContainer&) {
+    stage.show<Assembly>().view->navigationController()->setNavigationBarHidden(true);
+}
+
 const std::map<std::string, StageScreen, std::less<>>& screens() {
     static const std::map<std::string, StageScreen, std::less<>> catalogue = {
         {"FrameTest", stageFrameTest},
+        {"SearchAI", stageTabRoot<SearchAIAssembly>},
+        {"Wallpapers", stageTabRoot<WallpapersAssembly>},
     };
     return catalogue;
 }

@@ -107,6 +107,9 @@ std::shared_ptr<UIImage> lastPeriod() { return bundleImage("lastPeriod"); }
 std::shared_ptr<UIImage> enhanceSlider() { return bundleImage("enhanceSlider"); }
 std::shared_ptr<UIImage> buttons() { return bundleImage("Buttons"); }
 std::shared_ptr<UIImage> launchScreen() { return bundleImage("launchScreen"); }
+std::shared_ptr<UIImage> onboardBackground() { return bundleImage("onboardBackground"); }
+std::shared_ptr<UIImage> onboardPortrait() { return bundleImage("onboardPortrait"); }
+std::shared_ptr<UIImage> onboardPortraits() { return bundleImage("onboardPortraits"); }
 }  // namespace image
 
 namespace font {

@@ -86,6 +86,9 @@ std::shared_ptr<UIImage> lastPeriod();
 std::shared_ptr<UIImage> enhanceSlider();
 std::shared_ptr<UIImage> buttons();
 std::shared_ptr<UIImage> launchScreen();
+std::shared_ptr<UIImage> onboardBackground();
+std::shared_ptr<UIImage> onboardPortrait();
+std::shared_ptr<UIImage> onboardPortraits();
 }  // namespace image
 
 // The fonts by PostScript name at a point size; none when the font is not available, and a label given none keeps

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "AVFoundation/AudioOutput.h"
 #include "Dispatch/DispatchQueue.h"
 #include "Foundation/NotificationCenter.h"
 
@@ -10,7 +11,10 @@ namespace {
 constexpr std::int32_t nanosecondTimescale = 1'000'000'000;
 }  // namespace
 
-AVPlayer::~AVPlayer() { cancelEnd(); }
+AVPlayer::~AVPlayer() {
+    cancelEnd();
+    if (const auto& output = platform::AudioOutput::current()) output->stop(this);
+}
 
 double AVPlayer::position() const {
     if (!canPlay() || rate_ == 0) return anchorPosition_;
@@ -29,12 +33,19 @@ void AVPlayer::setRate(float rate) {
     reanchor(position());
     rate_ = rate;
     scheduleEnd();
+    updateSound();
+}
+
+void AVPlayer::setMuted(bool muted) {
+    muted_ = muted;
+    updateSound();
 }
 
 void AVPlayer::seek(CMTime time) {
     if (!time.isValid() || !canPlay()) return;
     reanchor(std::clamp(time.seconds(), 0.0, length()));
     scheduleEnd();
+    updateSound();
 }
 
 void AVPlayer::scheduleEnd() {
@@ -63,7 +74,19 @@ void AVPlayer::reachEnd() {
     endClock_.reset();
     reanchor(length());
     rate_ = 0;
+    updateSound();
     // The item is kept alive for the observers even if one of them lets go of this player.
     const auto item = item_;
     NotificationCenter::defaultCenter().post(AVPlayerItemDidPlayToEndTimeNotification, item.get());
+}
+
+void AVPlayer::updateSound() {
+    const auto& output = platform::AudioOutput::current();
+    if (!output) return;
+    const double now = position();
+    if (canPlay() && rate_ == 1 && !muted_ && now < length()) {
+        output->play(this, item_->asset()->url(), now);
+    } else {
+        output->stop(this);
+    }
 }

@@ -10,7 +10,8 @@
 // Plays one item on the current clock. While the rate is not zero the current time moves with the clock; when it
 // reaches the item's end the player pauses there (rate 0) and posts AVPlayerItemDidPlayToEndTimeNotification on the
 // main queue, once per play-through: seeking back and playing again can reach the end, and post, again. An item that
-// failed never moves. Nothing is heard: playback is a model of time, whose frame the renderer decodes. Main thread only.
+// failed never moves. Playback is a model of time, whose frame the renderer decodes; while an unmuted player plays at
+// normal speed its sound goes to the installed audio output, if any (platform::AudioOutput). Main thread only.
 class AVPlayer : public NSObject {
     NS_RUNTIME_NAME("AVPlayer")
 
@@ -27,7 +28,7 @@ class AVPlayer : public NSObject {
     float rate() const { return rate_; }
     void setRate(float rate);
     bool isMuted() const { return muted_; }
-    void setMuted(bool muted) { muted_ = muted; }
+    void setMuted(bool muted);
 
     CMTime currentTime() const;
     // Moves to `time`, kept within the item; an invalid time changes nothing.
@@ -42,6 +43,8 @@ private:
     void scheduleEnd();
     void cancelEnd();
     void reachEnd();
+    // Starts the sound at the current position while the player plays audibly, and silences it otherwise.
+    void updateSound();
 
     std::shared_ptr<AVPlayerItem> item_;
     float rate_ = 0;

@@ -12,6 +12,7 @@
 #include "Dispatch/ManualClock.h"
 #include "Render/ScreenRecorder.h"
 #include "UIKit/UIApplication.h"
+#include "Window/DesktopAudio.h"
 #include "Window/DesktopWindow.h"
 
 namespace {
@@ -68,6 +69,17 @@ private:
     platform::AutomationDriver driver_;
 };
 
+// The players' sound on the machine's audio device; none (silent players) when it has none. Only the desktop window
+// is heard: headless runs and scripts are silent.
+std::unique_ptr<platform::DesktopAudio> openSound() {
+    auto opened = platform::DesktopAudio::open();
+    if (const auto* error = std::get_if<platform::Error>(&opened)) {
+        std::cerr << error->description() << "; playing without sound" << std::endl;
+        return nullptr;
+    }
+    return std::move(std::get<std::unique_ptr<platform::DesktopAudio>>(opened));
+}
+
 // Shows the screen in a desktop window until it is closed: each turn runs the main queue for a frame's time, hands
 // on what the person did, lays out and draws what changed. Without a display the app runs without a window.
 void runInWindow(platform::ScreenRecorder* recorder) {
@@ -94,6 +106,11 @@ int UIApplicationMain(int argc, char** argv, const std::function<std::shared_ptr
                       std::vector<platform::AutomationCommand> scriptCommands) {
     platform::Settings::shared().parseArguments(argc, argv);
     if (platform::Settings::shared().value(platform::clockSetting) == "manual") platform::ManualClock::install();
+    const auto script = platform::Settings::shared().value(platform::scriptSetting);
+    const bool inWindow = script.empty() && platform::Settings::shared().value(platform::windowSetting) == "on";
+    // Lives as long as the process; opened before launching, so that the first screen's video is heard.
+    static std::unique_ptr<platform::DesktopAudio> sound;
+    if (inWindow) sound = openSound();
     auto& application = UIApplication::shared();
     application.setDelegate(makeDelegate ? makeDelegate() : nullptr);
     application.launch();
@@ -103,11 +120,11 @@ int UIApplicationMain(int argc, char** argv, const std::function<std::shared_ptr
     if (const auto folder = platform::Settings::shared().value(platform::screenshotsSetting); !folder.empty()) {
         recorder = std::make_unique<platform::ScreenRecorder>(folder, UIScreen::main().scale());
     }
-    if (const auto script = platform::Settings::shared().value(platform::scriptSetting); !script.empty()) {
+    if (!script.empty()) {
         DispatchQueue::main().async([script, commands = std::move(scriptCommands)] {
             runScript(script, commands, recorder.get());
         });
-    } else if (platform::Settings::shared().value(platform::windowSetting) == "on") {
+    } else if (inWindow) {
         runInWindow(recorder.get());
         return 0;
     }

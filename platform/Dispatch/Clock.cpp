@@ -11,9 +11,11 @@ namespace platform {
 namespace {
 std::mutex currentMutex;
 
+// Never destroyed: work still running on other threads while the process exits (an image written to the disk
+// cache) reads the clock after the static objects have gone.
 std::shared_ptr<Clock>& currentClock() {
-    static std::shared_ptr<Clock> clock = std::make_shared<RealClock>();
-    return clock;
+    static auto* const clock = new std::shared_ptr<Clock>(std::make_shared<RealClock>());
+    return *clock;
 }
 }  // namespace
 

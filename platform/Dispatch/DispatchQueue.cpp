@@ -85,14 +85,15 @@ std::string globalLabel(QualityOfService quality) {
 DispatchQueue& DispatchQueue::main() { return platform::detail::MainQueue::shared(); }
 
 DispatchQueue& DispatchQueue::global(QualityOfService quality) {
-    static std::array<GlobalQueue, 5> queues = {
+    // Never destroyed, like the main queue: work still running when the process exits posts to them.
+    static auto* queues = new std::array<GlobalQueue, 5>{
         GlobalQueue(globalLabel(QualityOfService::userInteractive), QualityOfService::userInteractive),
         GlobalQueue(globalLabel(QualityOfService::userInitiated), QualityOfService::userInitiated),
         GlobalQueue(globalLabel(QualityOfService::default_), QualityOfService::default_),
         GlobalQueue(globalLabel(QualityOfService::utility), QualityOfService::utility),
         GlobalQueue(globalLabel(QualityOfService::background), QualityOfService::background),
     };
-    return queues[static_cast<std::size_t>(quality)];
+    return (*queues)[static_cast<std::size_t>(quality)];
 }
 
 std::shared_ptr<DispatchQueue> DispatchQueue::makeSerial(std::string label, QualityOfService quality) {

@@ -74,6 +74,9 @@ Orientation orientation(platform::ImageFormat format, std::span<const std::uint8
     return format == platform::ImageFormat::jpeg ? readJPEGOrientation(data) : Orientation::up;
 }
 
+// The platform's 0-1 JPEG quality on libjpeg's 0-100 scale; NaN counts as the lowest quality.
+int libjpegQuality(double quality) { return quality > 0 ? int(std::lround(std::min(quality, 1.0) * 100)) : 0; }
+
 // The codecs decode straight into a buffer of the announced size, which is capped; this still may not fit.
 template <class Result, class Work>
 Result orEmptyWhenOutOfMemory(Work&& work) {
@@ -122,10 +125,15 @@ std::optional<platform::Bitmap> platform::ImageCodec::decodeDownsampled(std::spa
 }
 
 std::vector<std::uint8_t> platform::ImageCodec::encodeJPEG(const platform::Bitmap& bitmap, double quality) {
-    // NaN counts as the lowest quality.
-    const int libjpegQuality = quality > 0 ? int(std::lround(std::min(quality, 1.0) * 100)) : 0;
     return orEmptyWhenOutOfMemory<std::vector<std::uint8_t>>(
-        [&] { return platform::detail::encodeJPEG(bitmap, libjpegQuality); });
+        [&] { return platform::detail::encodeJPEG(bitmap, libjpegQuality(quality)); });
+}
+
+std::optional<std::vector<std::uint8_t>> platform::ImageCodec::transcodeJPEG(std::span<const std::uint8_t> data,
+                                                                            double quality) {
+    if (sniffFormat(data) != platform::ImageFormat::jpeg) return std::nullopt;
+    return orEmptyWhenOutOfMemory<std::optional<std::vector<std::uint8_t>>>(
+        [&] { return platform::detail::transcodeJPEG(data, libjpegQuality(quality)); });
 }
 
 std::vector<std::uint8_t> platform::ImageCodec::encodePNG(const platform::Bitmap& bitmap) {

@@ -42,6 +42,11 @@ std::optional<Bitmap> decodeDownsampled(std::span<const std::uint8_t> data, int 
 std::vector<std::uint8_t> encodeJPEG(const Bitmap& bitmap, double quality);
 std::vector<std::uint8_t> encodePNG(const Bitmap& bitmap);
 
+// The JPEG `data` encoded again at `quality` (as encodeJPEG takes it) without decoding it whole: exactly what
+// encodeJPEG(decode(data)) gives, in a few rows of memory. None for data that is no JPEG, cannot be read, or whose
+// rows need turning or colour conversion after decoding; decode and encode it then.
+std::optional<std::vector<std::uint8_t>> transcodeJPEG(std::span<const std::uint8_t> data, double quality);
+
 // High-quality (Lanczos) resize to exactly width x height; an empty bitmap for a size that is not positive or over
 // maximumDecodedPixels, or for a bitmap whose pixels do not match its size.
 Bitmap resize(const Bitmap& bitmap, int width, int height);

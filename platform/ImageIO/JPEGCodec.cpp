@@ -201,14 +201,14 @@ struct Compressor {
     Compressor(const Compressor&) = delete;
     Compressor& operator=(const Compressor&) = delete;
 
-    void start(const Bitmap& bitmap, int quality) {
+    void start(int width, int height, int quality) {
         jpeg_create_compress(&info);
         destination.library.init_destination = VectorDestination::start;
         destination.library.empty_output_buffer = VectorDestination::flush;
         destination.library.term_destination = VectorDestination::finish;
         info.dest = &destination.library;
-        info.image_width = static_cast<JDIMENSION>(bitmap.width);
-        info.image_height = static_cast<JDIMENSION>(bitmap.height);
+        info.image_width = static_cast<JDIMENSION>(width);
+        info.image_height = static_cast<JDIMENSION>(height);
         info.input_components = 4;
         info.in_color_space = JCS_EXT_RGBA;
         jpeg_set_defaults(&info);
@@ -303,7 +303,7 @@ std::vector<std::uint8_t> encodeJPEG(const Bitmap& bitmap, int quality) {
     Compressor compressor;
     auto& info = compressor.info;
     const bool encoded = finishesWithoutLongJump(compressor.errors.jump, [&] {
-        compressor.start(bitmap, quality);
+        compressor.start(bitmap.width, bitmap.height, quality);
         const std::size_t rowBytes = std::size_t(bitmap.width) * 4;
         while (info.next_scanline < info.image_height) {
             // libjpeg's row type is not const, but compression only reads the rows.
@@ -313,6 +313,51 @@ std::vector<std::uint8_t> encodeJPEG(const Bitmap& bitmap, int quality) {
         jpeg_finish_compress(&info);
     });
     if (!encoded) return {};
+    return std::move(compressor.destination.bytes);
+}
+
+std::optional<std::vector<std::uint8_t>> transcodeJPEG(std::span<const std::uint8_t> data, int quality) {
+    if (data.empty()) return std::nullopt;
+    Decompressor decompressor;
+    auto& source = decompressor.info;
+    bool rowsAreFinal = false;
+    std::vector<std::uint8_t> colorProfile;
+    const bool headerRead = finishesWithoutLongJump(decompressor.errors.jump, [&] {
+        decompressor.readHeader(data);
+        if (!isDecodableSize({int(source.image_width), int(source.image_height)})) return;
+        decompressor.readColorProfile(colorProfile);
+        if (!colorProfile.empty() || isCMYK(source.jpeg_color_space)) return;
+        if (orientationInExif(decompressor.exif()) != Orientation::up) return;
+        source.out_color_space = JCS_EXT_RGBA;
+        jpeg_calc_output_dimensions(&source);
+        rowsAreFinal = source.output_components == 4;
+    });
+    if (!headerRead || !rowsAreFinal) return std::nullopt;
+    if (!finishesWithoutLongJump(decompressor.errors.jump, [&] { jpeg_start_decompress(&source); })) {
+        return std::nullopt;
+    }
+
+    Compressor compressor;
+    std::vector<std::uint8_t> row(std::size_t(source.output_width) * 4);
+    JSAMPROW rowPointer = row.data();
+    if (!finishesWithoutLongJump(compressor.errors.jump, [&] {
+            compressor.start(int(source.output_width), int(source.output_height), quality);
+        })) {
+        return std::nullopt;
+    }
+    bool written = true;
+    const bool read = finishesWithoutLongJump(decompressor.errors.jump, [&] {
+        while (written && source.output_scanline < source.output_height) {
+            jpeg_read_scanlines(&source, &rowPointer, 1);
+            written = finishesWithoutLongJump(compressor.errors.jump,
+                                              [&] { jpeg_write_scanlines(&compressor.info, &rowPointer, 1); });
+        }
+        if (written) jpeg_finish_decompress(&source);
+    });
+    if (!read || !written) return std::nullopt;
+    if (!finishesWithoutLongJump(compressor.errors.jump, [&] { jpeg_finish_compress(&compressor.info); })) {
+        return std::nullopt;
+    }
     return std::move(compressor.destination.bytes);
 }
 

@@ -26,4 +26,10 @@ Orientation readJPEGOrientation(std::span<const std::uint8_t> data);
 // cannot be encoded.
 std::vector<std::uint8_t> encodeJPEG(const Bitmap& bitmap, int quality);
 
+// Encodes the picture again at libjpeg's quality 0-100 row by row, as it is read, so that the whole picture is never
+// held: the same bytes as encodeJPEG of its decoded bitmap. None when the rows as read are not the picture's final
+// pixels (an EXIF orientation other than up, an embedded colour profile, CMYK) or when it cannot be read or written;
+// the caller then decodes it whole.
+std::optional<std::vector<std::uint8_t>> transcodeJPEG(std::span<const std::uint8_t> data, int quality);
+
 }  // namespace platform::detail

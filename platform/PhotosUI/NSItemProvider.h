@@ -21,8 +21,10 @@ struct NSItemProviderReading;
 template <>
 struct NSItemProviderReading<UIImage> {
     static std::vector<std::string> readableTypeIdentifiers() { return {"public.image"}; }
-    // None when the data is no image that can be decoded.
-    static std::shared_ptr<UIImage> object(std::span<const std::uint8_t> data) { return UIImage::fromData(data); }
+    // None when the data is no image. A JPEG is decoded only when its pixels are needed, as on the platform.
+    static std::shared_ptr<UIImage> object(std::span<const std::uint8_t> data) {
+        return UIImage::withDeferredDecoding(data);
+    }
 };
 
 // Hands over an item (here one file that a picker offered) as an object of a class that can read its type. Loads
@@ -30,6 +32,8 @@ struct NSItemProviderReading<UIImage> {
 class NSItemProvider final : public NSObject {
     NS_RUNTIME_NAME("NSItemProvider")
     using LoadHandler = std::function<void(std::shared_ptr<NSObject> object, std::optional<platform::Error> error)>;
+    using DataHandler =
+        std::function<void(std::optional<std::vector<std::uint8_t>> data, std::optional<platform::Error> error)>;
 
     // The item is the file's contents; its type comes from the file's extension.
     explicit NSItemProvider(std::filesystem::path file);
@@ -53,6 +57,12 @@ class NSItemProvider final : public NSObject {
              },
              std::move(completion));
     }
+
+    // loadDataRepresentation(forTypeIdentifier:completionHandler:): the item's bytes as they are, nothing decoded, so
+    // a caller can look at them before it makes an object. `completion` runs on a global queue with the data, or
+    // with an NSItemProviderError: unavailableCoercion when the item's type is not the one asked for,
+    // itemUnavailable when the file cannot be read.
+    void loadDataRepresentation(const std::string& typeIdentifier, DataHandler completion) const;
 
 private:
     using Reader = std::function<std::shared_ptr<NSObject>(std::span<const std::uint8_t>)>;

@@ -15,6 +15,11 @@ std::shared_ptr<UICollectionView> UICollectionView::make(const CGRect& frame,
     return view;
 }
 
+void UICollectionView::initWithCoder() {
+    UIScrollView::initWithCoder();
+    setCollectionViewLayout(layout_);
+}
+
 void UICollectionView::setCollectionViewLayout(std::shared_ptr<UICollectionViewLayout> layout) {
     layout_ = std::move(layout);
     if (layout_) layout_->setCollectionView(sharedAs<UICollectionView>());

@@ -68,6 +68,8 @@ class UICollectionView : public UIScrollView {
 
     UICollectionView(const CGRect& frame, std::shared_ptr<UICollectionViewLayout> layout);
     static std::shared_ptr<UICollectionView> make(const CGRect& frame, std::shared_ptr<UICollectionViewLayout> layout);
+    // Made by an interface file: its layout becomes its own, as make does it for one made in code.
+    void initWithCoder() override;
 
     const std::shared_ptr<UICollectionViewLayout>& collectionViewLayout() const { return layout_; }
     void setCollectionViewLayout(std::shared_ptr<UICollectionViewLayout> layout);

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <mutex>
 
 #include "Foundation/Bundle.h"
 #include "ImageIO/ImageCodec.h"
@@ -10,6 +11,35 @@ std::shared_ptr<UIImage> UIImage::fromData(std::span<const std::uint8_t> data, C
     auto bitmap = platform::ImageCodec::decode(data);
     if (!bitmap) return nullptr;
     return make(std::move(*bitmap), scale);
+}
+
+struct UIImage::Deferred {
+    std::vector<std::uint8_t> data;
+    std::once_flag decoding;
+    std::shared_ptr<const platform::Bitmap> bitmap;
+};
+
+std::shared_ptr<UIImage> UIImage::withDeferredDecoding(std::span<const std::uint8_t> data) {
+    const auto info = platform::ImageCodec::inspect(data);
+    if (!info) return nullptr;
+    if (info->format != platform::ImageFormat::jpeg) return fromData(data);
+    auto deferred = std::make_shared<Deferred>();
+    deferred->data.assign(data.begin(), data.end());
+    return make(std::move(deferred));
+}
+
+const platform::Bitmap& UIImage::bitmap() const {
+    if (!deferred_) return *bitmap_;
+    std::call_once(deferred_->decoding, [&deferred = *deferred_] {
+        deferred.bitmap =
+            std::make_shared<const platform::Bitmap>(platform::ImageCodec::decode(deferred.data).value_or(platform::Bitmap{}));
+    });
+    return *deferred_->bitmap;
+}
+
+std::optional<std::span<const std::uint8_t>> UIImage::deferredJPEGData() const {
+    if (!deferred_) return std::nullopt;
+    return std::span<const std::uint8_t>(deferred_->data);
 }
 
 std::shared_ptr<UIImage> UIImage::named(std::string_view name) {
@@ -27,6 +57,10 @@ std::shared_ptr<UIImage> UIImage::named(std::string_view name) {
 }
 
 std::optional<std::vector<std::uint8_t>> UIImageJPEGRepresentation(const UIImage& image, CGFloat compressionQuality) {
+    // Straight from the data, when it can be, without decoding the whole picture first.
+    if (const auto data = image.deferredJPEGData()) {
+        if (auto encoded = platform::ImageCodec::transcodeJPEG(*data, compressionQuality)) return encoded;
+    }
     if (image.isEmpty()) return std::nullopt;
     auto data = platform::ImageCodec::encodeJPEG(image.bitmap(), compressionQuality);
     if (data.empty()) return std::nullopt;

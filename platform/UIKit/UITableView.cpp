@@ -165,12 +165,14 @@ void UITableView::updateVisibleViews() {
         if (visibleHeaders_.contains(index)) continue;
         const auto& section = sections_[static_cast<std::size_t>(index)];
         std::shared_ptr<UIView> header = delegate ? delegate->viewForHeaderInSection(*this, index) : nullptr;
+        const CGRect frame{0, section.top, visible.width(), section.headerHeight};
         if (!header) {
-            auto standard = std::make_shared<UITableViewHeaderFooterView>();
+            // Made at its size, so that its title label takes its place inside it.
+            auto standard = std::make_shared<UITableViewHeaderFooterView>(frame);
             standard->textLabel()->setText(section.title);
             header = standard;
         }
-        header->setFrame({0, section.top, visible.width(), section.headerHeight});
+        header->setFrame(frame);
         visibleHeaders_[index] = header;
         addSubview(header);
         if (delegate) delegate->willDisplayHeaderView(*this, header, index);

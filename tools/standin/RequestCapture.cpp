@@ -1,6 +1,7 @@
 #include "standin/RequestCapture.h"
 
 #include <algorithm>
+#include <cctype>
 
 namespace standin {
 
@@ -12,6 +13,18 @@ bool addedByTheServer(const std::string &name) {
 }
 
 bool isMultipart(const std::string &contentType) { return contentType.rfind("multipart/form-data", 0) == 0; }
+
+// A request says how long its body is by Content-Length or by chunked transfer coding; one that says neither has no
+// body (RFC 9112, 6.3). cpp-httplib would instead read until the client closes or its read timeout ends.
+bool hasBody(const httplib::Request &request) {
+    if (request.has_header("Content-Length")) return true;
+    auto [first, last] = request.headers.equal_range("Transfer-Encoding");
+    return std::any_of(first, last, [](const auto &header) {
+        std::string coding = header.second;
+        std::transform(coding.begin(), coding.end(), coding.begin(), [](unsigned char c) { return std::tolower(c); });
+        return coding.find("chunked") != std::string::npos;
+    });
+}
 
 }  // namespace
 
@@ -31,6 +44,7 @@ void preferMultipartContentType(httplib::Request &request) {
 std::vector<RecordedPart> readBody(const httplib::Request &request, const httplib::ContentReader &reader,
                                    std::string &body) {
     std::vector<RecordedPart> parts;
+    if (!hasBody(request)) return parts;
     if (request.is_multipart_form_data()) {
         reader(
             [&](const httplib::MultipartFormData &part) {

@@ -13,7 +13,8 @@ namespace standin {
 // multipart one is put first so that the form is read as a form.
 void preferMultipartContentType(httplib::Request &request);
 
-// Reads the body of a POST: its parts when it is a multipart form, else the bytes into `body`.
+// Reads the body of a request: its parts when it is a multipart form, else the bytes into `body`. A request with
+// neither Content-Length nor chunked transfer coding has none, and is answered at once.
 std::vector<RecordedPart> readBody(const httplib::Request &request, const httplib::ContentReader &reader,
                                    std::string &body);
 

@@ -26,29 +26,33 @@ public:
     }
 
     void post(const std::string &pattern, Endpoint endpoint, Action action) {
-        server_.Post(pattern, [&services = services_, endpoint, action = std::move(action)](
-                                  const httplib::Request &request, httplib::Response &response,
-                                  const httplib::ContentReader &reader) {
-            std::string body;
-            auto parts = readBody(request, reader, body);
-            serveExchange(services, endpoint, action, request, response, std::move(parts), std::move(body));
-        });
+        server_.Post(pattern, readingBody(endpoint, std::move(action)));
     }
 
     void otherwiseNotFound() {
         const Action notFound = [](const Incoming &) { return Reply::errors(404, "Not found"); };
         get(".*", Endpoint::unknown, notFound);
         post(".*", Endpoint::unknown, notFound);
-        const auto plain = [&services = services_, notFound](const auto &request, auto &response) {
+        server_.Put(".*", readingBody(Endpoint::unknown, notFound));
+        server_.Patch(".*", readingBody(Endpoint::unknown, notFound));
+        server_.Delete(".*", readingBody(Endpoint::unknown, notFound));
+        server_.Options(".*", [&services = services_, notFound](const auto &request, auto &response) {
             serveExchange(services, Endpoint::unknown, notFound, request, response);
-        };
-        server_.Put(".*", plain);
-        server_.Patch(".*", plain);
-        server_.Delete(".*", plain);
-        server_.Options(".*", plain);
+        });
     }
 
 private:
+    // A handler that reads the body itself (readBody), so that a request that announces none is answered at once.
+    httplib::Server::HandlerWithContentReader readingBody(Endpoint endpoint, Action action) {
+        return [&services = services_, endpoint, action = std::move(action)](const httplib::Request &request,
+                                                                             httplib::Response &response,
+                                                                             const httplib::ContentReader &reader) {
+            std::string body;
+            auto parts = readBody(request, reader, body);
+            serveExchange(services, endpoint, action, request, response, std::move(parts), std::move(body));
+        };
+    }
+
     httplib::Server &server_;
     Services &services_;
 };

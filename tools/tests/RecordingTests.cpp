@@ -1,6 +1,12 @@
 // Every request is recorded as it arrived: method, host, path, decoded query, headers and multipart parts.
 #include "StandinClient.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/time.h>
+#include <unistd.h>
+
 namespace standin::testing {
 namespace {
 
@@ -66,6 +72,74 @@ TEST_F(RecordingTest, RecordsAPlainBodyAndAnEmptyOne) {
     ASSERT_EQ(requests.size(), 2U);
     EXPECT_EQ(requests[0].body, "{\"x\":1}");
     EXPECT_TRUE(requests[1].body.empty());
+}
+
+// A connection that sends a request as written and keeps its own side open, as a client waiting for the answer does.
+class RawConnection {
+public:
+    explicit RawConnection(int port) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        timeval deadline{30, 0};
+        ::setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &deadline, sizeof deadline);
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<uint16_t>(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        connected_ = ::connect(socket_, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
+    }
+    ~RawConnection() { ::close(socket_); }
+    RawConnection(const RawConnection &) = delete;
+    RawConnection &operator=(const RawConnection &) = delete;
+
+    bool send(const std::string &bytes) {
+        return connected_ && ::send(socket_, bytes.data(), bytes.size(), 0) == static_cast<ssize_t>(bytes.size());
+    }
+    // The answer's status line and headers.
+    std::string answerHead() {
+        std::string answer;
+        char byte;
+        while (answer.find("\r\n\r\n") == std::string::npos && ::recv(socket_, &byte, 1, 0) == 1) answer += byte;
+        return answer;
+    }
+
+private:
+    int socket_;
+    bool connected_ = false;
+};
+
+// A request that announces its body by neither Content-Length nor chunked coding has none: it is served at once,
+// while the client keeps the connection open, rather than once cpp-httplib's five-second read timeout gives up
+// waiting for the end of the connection (a bare `curl -X POST` waited that long).
+TEST_F(RecordingTest, ARequestThatAnnouncesNoBodyHasNoneAndIsServedAtOnce) {
+    struct Case {
+        const char *framing;
+        const char *request;
+        Endpoint endpoint;
+        const char *status;
+        const char *recordedBody;
+    };
+    const Case cases[] = {
+        {"neither length nor chunks", "POST /step/order_new?device_id=a HTTP/1.1\r\nHost: localhost\r\n\r\n",
+         Endpoint::orderNew, "200", ""},
+        {"neither, to no endpoint", "PUT /nowhere HTTP/1.1\r\nHost: localhost\r\n\r\n", Endpoint::unknown, "404",
+         ""},
+        {"Content-Length",
+         "POST /step/order_new?device_id=b HTTP/1.1\r\nHost: localhost\r\nContent-Length: 7\r\n\r\n{\"x\":1}",
+         Endpoint::orderNew, "200", "{\"x\":1}"},
+        {"chunked",
+         "POST /step/order_new?device_id=c HTTP/1.1\r\nHost: localhost\r\nTransfer-Encoding: chunked\r\n\r\n"
+         "7\r\n{\"x\":2}\r\n0\r\n\r\n",
+         Endpoint::orderNew, "200", "{\"x\":2}"},
+    };
+    for (const auto &[framing, request, endpoint, status, recordedBody] : cases) {
+        SCOPED_TRACE(framing);
+        standin.clearRequests();
+        RawConnection connection(standin.port());
+        ASSERT_TRUE(connection.send(request));
+        // Well inside the library's read timeout, so a server still reading a body it was never sent misses it.
+        ASSERT_TRUE(standin.waitForRequests(endpoint, 1, 4s));
+        EXPECT_EQ(connection.answerHead().substr(0, 12), std::string("HTTP/1.1 ") + status);
+        EXPECT_EQ(standin.requests(endpoint).front().body, recordedBody);
+    }
 }
 
 TEST_F(RecordingTest, ClearingForgetsEarlierRequests) {

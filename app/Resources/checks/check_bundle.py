@@ -22,7 +22,8 @@ IMAGES = ['avatarsSelected', 'avatarsNotSelected', 'searchSelected', 'searchNotS
           'wallpapersNotSelected', 'enhanceSelected', 'enhanceNotSelected', 'tabBarSelected', 'goodMark', 'badMark',
           'firstGood', 'firstBad', 'secondGood', 'secondBad', 'lastGood', 'lastBad', 'settingsSelectedMark',
           'settingsUnselectedMark', 'settingsSelectedStyles', 'settingsUnselectedStyles', 'firstPeriod',
-          'secondPeriod', 'thirdPeriod', 'lastPeriod', 'enhanceSlider', 'Buttons', 'launchScreen']
+          'secondPeriod', 'thirdPeriod', 'lastPeriod', 'enhanceSlider', 'Buttons', 'launchScreen',
+          'onboardBackground', 'onboardPortrait', 'onboardPortraits']
 VIDEOS = ['welcomeVideo.mp4', 'stSecondVideo.MP4', 'maSecondVideo.MP4', 'elSecondVideo.MP4']
 FONTS = ['GolosText-Regular', 'GolosText-Medium', 'GolosText-DemiBold', 'GolosText-SemiBold', 'GolosText-Bold',
          'RobotoMono-Regular', 'RobotoMono-Medium', 'Syncopate-Bold']

@@ -18,6 +18,9 @@ All drawing is in points on a canvas scaled by 3, in the interface's palette. Po
 | enhanceSlider | 50 x 50 | round handle of the before/after comparer (its natural size is the handle's size) |
 | Buttons | 350 x 90 | glow behind the dark onboarding's continue control (a 60-point-high pill) |
 | launchScreen | 375 x 812 | the launch screen, shown scaled to fill |
+| onboardBackground | 375 x 812 | the dark onboarding's first step, behind its texts, shown scaled to fill |
+| onboardPortrait | 240 x 300 | the dark onboarding's second step: one portrait card, shrunk to 0.55 in place |
+| onboardPortraits | 300 x 240 | the dark onboarding's second step: a card of three portraits, grown into place |
 """
 
 import math
@@ -417,6 +420,60 @@ def launch_screen(ctx):
     ctx.fill()
 
 
+def onboard_background(ctx):
+    """Night sky in the palette: two soft glows, scattered stars and one large sparkle above the texts."""
+    paint(ctx, BLACK)
+    ctx.paint()
+    for x, y, r, colour, alpha in ((300, 160, 300, PURPLE, 0.4), (40, 520, 280, YELLOW, 0.16)):
+        glow = cairo.RadialGradient(x, y, 0, x, y, r)
+        glow.add_color_stop_rgba(0, *rgb(colour), alpha)
+        glow.add_color_stop_rgba(1, *rgb(colour), 0)
+        ctx.set_source(glow)
+        ctx.paint()
+    for index in range(60):
+        x = (index * 97.3) % 375
+        y = (index * 53.9 + (index % 7) * 31) % 520
+        disc(ctx, x, y, 0.6 + (index % 3) * 0.4, WHITE, 0.35 + (index % 4) * 0.15)
+    sparkle(ctx, 260, 250, 22)
+    paint(ctx, YELLOW)
+    ctx.fill()
+    sparkle(ctx, 110, 330, 12)
+    paint(ctx, WHITE, 0.8)
+    ctx.fill()
+
+
+def portrait_card(width, height, background, draw_people):
+    def image(ctx):
+        rounded_rect(ctx, 0, 0, width, height, 24)
+        ctx.clip()
+        glow = cairo.LinearGradient(0, 0, width, height)
+        glow.add_color_stop_rgb(0, *rgb(background))
+        glow.add_color_stop_rgb(1, *rgb(DARK))
+        ctx.set_source(glow)
+        ctx.paint()
+        draw_people(ctx)
+    return image
+
+
+def one_portrait(ctx):
+    ctx.save()
+    ctx.translate(120, 168)
+    ctx.scale(2.6, 2.6)
+    person(ctx, 0, -8, SKINS[3], HAIRS[2], YELLOW, long_hair=True)
+    ctx.restore()
+
+
+def three_portraits(ctx):
+    for cx, cy, size, skin, hair, shirt in ((70, 120, 1.5, SKINS[1], HAIRS[3], YELLOW),
+                                            (230, 120, 1.5, SKINS[0], HAIRS[1], LIGHT),
+                                            (150, 132, 1.8, SKINS[2], HAIRS[2], PURPLE)):
+        ctx.save()
+        ctx.translate(cx, cy)
+        ctx.scale(size, size)
+        person(ctx, 0, 0, skin, hair, shirt, long_hair=hair != HAIRS[1])
+        ctx.restore()
+
+
 IMAGES = {
     'avatarsSelected': ((24, 24), tab_icon(icon_avatars, True)),
     'avatarsNotSelected': ((24, 24), tab_icon(icon_avatars, False)),
@@ -441,6 +498,9 @@ IMAGES = {
     'enhanceSlider': ((50, 50), enhance_slider),
     'Buttons': ((350, 90), buttons),
     'launchScreen': ((375, 812), launch_screen),
+    'onboardBackground': ((375, 812), onboard_background),
+    'onboardPortrait': ((240, 300), portrait_card(240, 300, PURPLE, one_portrait)),
+    'onboardPortraits': ((300, 240), portrait_card(300, 240, mix(PURPLE, YELLOW, 0.5), three_portraits)),
 }
 
 

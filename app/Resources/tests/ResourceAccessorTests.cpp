@@ -39,6 +39,9 @@ TEST(RImages, everyImageTheScreensNameLoadsUnderItsAssetName) {
         {R::image::enhanceSlider, "enhanceSlider"},
         {R::image::buttons, "Buttons"},
         {R::image::launchScreen, "launchScreen"},
+        {R::image::onboardBackground, "onboardBackground"},
+        {R::image::onboardPortrait, "onboardPortrait"},
+        {R::image::onboardPortraits, "onboardPortraits"},
     };
     for (const auto& [accessor, name] : images) {
         const auto image = accessor();

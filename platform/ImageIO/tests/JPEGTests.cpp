@@ -275,3 +275,21 @@ TEST(JPEG, decodesProgressivePhotosAndRefusesThoseWhoseCoefficientsWouldTakeTooM
         }
     }
 }
+
+// Encoding again row by row gives what decoding whole and encoding gives; what it cannot do row by row it leaves to
+// that.
+TEST(JPEG, transcodingGivesTheBytesOfDecodingAndEncodingOrNoneWhenItCannot) {
+    const auto photo = platform::ImageCodec::encodeJPEG(testimages::photo(120, 90), 0.92);
+    const std::vector<std::uint8_t> gray(16 * 8, 200);
+    for (const auto& jpeg : {photo, encodeWithLibjpeg(16, 8, JCS_GRAYSCALE, 1, gray)}) {
+        const auto transcoded = platform::ImageCodec::transcodeJPEG(jpeg, 0.5);
+        ASSERT_TRUE(transcoded);
+        EXPECT_EQ(*transcoded, platform::ImageCodec::encodeJPEG(*platform::ImageCodec::decode(jpeg), 0.5));
+    }
+    const std::vector<std::uint8_t> cmyk(8 * 8 * 4, 0);
+    const std::vector<std::uint8_t> cut(photo.begin(), photo.begin() + std::ptrdiff_t(photo.size() / 2));
+    for (const auto& refused : {encodeWithLibjpeg(8, 8, JCS_CMYK, 4, cmyk), cut,
+                                platform::ImageCodec::encodePNG(testimages::photo(8, 8))}) {
+        EXPECT_FALSE(platform::ImageCodec::transcodeJPEG(refused, 0.5));
+    }
+}

@@ -102,6 +102,13 @@ TEST(Orientation, decodedPhotosAndTheirThumbnailsComeOutUprightInAllEightOrienta
     }
 }
 
+// Rows read from a turned picture are not its final pixels, so it is not encoded again row by row.
+TEST(Orientation, onlyAnUprightPhotoIsTranscodedRowByRow) {
+    const auto jpeg = platform::ImageCodec::encodeJPEG(testimages::photo(40, 30), 0.9);
+    EXPECT_TRUE(platform::ImageCodec::transcodeJPEG(withOrientation(jpeg, 1, true), 0.5));
+    EXPECT_FALSE(platform::ImageCodec::transcodeJPEG(withOrientation(jpeg, 6, true), 0.5));
+}
+
 TEST(Orientation, anOrientationThatIsMissingOrOutOfRangeLeavesThePictureAsStored) {
     const Bytes stored = platform::ImageCodec::encodeJPEG(quarters(), 0.95);
     for (const int orientation : {0, 9, 0xFFFF}) {

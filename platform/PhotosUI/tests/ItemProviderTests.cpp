@@ -74,3 +74,33 @@ TEST_F(ItemProviderTests, whatCannotBeLoadedAsAnImageGivesAnError) {
         EXPECT_EQ(loaded.error->as<NSItemProviderError>()->code, testCase.code) << testCase.file;
     }
 }
+
+TEST_F(ItemProviderTests, theDataRepresentationIsTheFilesBytesUndecodedOrTheReasonThereAreNone) {
+    const std::vector<std::uint8_t> notReallyAnImage{'n', 'o', 't', ' ', 'a', 'n', ' ', 'i', 'm', 'a', 'g', 'e'};
+    const struct {
+        std::filesystem::path file;
+        std::string type;
+        std::optional<std::vector<std::uint8_t>> data;
+        std::optional<NSItemProviderError::Code> code;
+    } cases[] = {
+        {write("fake.jpg", notReallyAnImage), "public.image", notReallyAnImage, std::nullopt},
+        {write("notes.txt", {'h', 'i'}), "public.image", std::nullopt, NSItemProviderError::Code::unavailableCoercion},
+        {folder / "gone.png", "public.image", std::nullopt, NSItemProviderError::Code::itemUnavailable},
+    };
+    for (const auto& testCase : cases) {
+        test_support::Awaited<std::pair<std::optional<std::vector<std::uint8_t>>, std::optional<platform::Error>>>
+            loaded;
+        NSItemProvider(testCase.file)
+            .loadDataRepresentation(testCase.type, [callback = loaded.callback()](auto data, auto error) {
+                callback({std::move(data), std::move(error)});
+            });
+        const auto result = loaded.wait();
+        ASSERT_TRUE(result) << testCase.file;
+        EXPECT_FALSE(loaded.ranOnMainThread());
+        EXPECT_EQ(result->first, testCase.data) << testCase.file;
+        ASSERT_EQ(result->second.has_value(), testCase.code.has_value()) << testCase.file;
+        if (testCase.code) {
+            EXPECT_EQ(result->second->as<NSItemProviderError>()->code, *testCase.code);
+        }
+    }
+}

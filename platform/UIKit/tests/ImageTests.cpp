@@ -40,6 +40,28 @@ TEST(UIImage, representationsRoundTripAndAnEmptyImageHasNone) {
     EXPECT_FALSE(UIImagePNGRepresentation(UIImage()));
 }
 
+// A deferred JPEG is the same image as a decoded one, and its JPEG representation the same bytes, made without
+// decoding it whole.
+TEST(UIImage, aJPEGWithDeferredDecodingMatchesADecodedOne) {
+    const auto jpeg = platform::ImageCodec::encodeJPEG(checkerboard(240, 120), 0.9);
+    const auto decoded = UIImage::fromData(jpeg);
+    const auto deferred = UIImage::withDeferredDecoding(jpeg);
+    ASSERT_TRUE(deferred && deferred->deferredJPEGData());
+    EXPECT_EQ(UIImageJPEGRepresentation(*deferred, 0.5), UIImageJPEGRepresentation(*decoded, 0.5));
+    EXPECT_EQ(deferred->size(), decoded->size());
+    EXPECT_EQ(deferred->bitmap().rgba, decoded->bitmap().rgba);
+
+    const auto png = platform::ImageCodec::encodePNG(checkerboard(6, 4));
+    EXPECT_FALSE(UIImage::withDeferredDecoding(png)->deferredJPEGData());
+    EXPECT_FALSE(UIImage::withDeferredDecoding(std::vector<std::uint8_t>{1, 2, 3}));
+    // Damage past the header shows once the pixels are asked for.
+    const std::vector<std::uint8_t> cut(jpeg.begin(), jpeg.end() - std::ptrdiff_t(jpeg.size() / 4));
+    const auto damaged = UIImage::withDeferredDecoding(cut);
+    ASSERT_TRUE(damaged);
+    EXPECT_TRUE(damaged->isEmpty());
+    EXPECT_FALSE(UIImageJPEGRepresentation(*damaged, 0.5));
+}
+
 TEST(UIImage, namedImagesComeFromTheBundleWithTheScaleOfTheirSuffix) {
     const test_support::ScratchFolder folder{{"resources-dir"}};
     write(folder / "resources-dir/Images/mark@3x.png", platform::ImageCodec::encodePNG(checkerboard(30, 30)));

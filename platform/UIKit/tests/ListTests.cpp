@@ -78,6 +78,24 @@ TEST_F(ListTests, dequeueAsAnotherClassGivesNone) {
     EXPECT_FALSE(table->dequeueReusableCell<OtherCell>("Row", {}));
 }
 
+TEST_F(ListTests, aSectionTitleShowsInAStandardHeaderWhoseLabelIsInsetInsideIt) {
+    struct Titled : Rows {
+        std::optional<std::string> titleForHeaderInSection(UITableView&, int) override { return "Gender"; }
+    };
+    const auto rows = std::make_shared<Titled>();
+    rows->count = 1;
+    const auto table = std::make_shared<UITableView>(CGRect(0, 0, 390, 300));
+    table->registerClass<RowCell>("Row");
+    table->setDataSource(rows);
+    table->setDelegate(rows);
+    table->layoutIfNeeded();
+    const auto header = std::dynamic_pointer_cast<UITableViewHeaderFooterView>(table->headerViewForSection(0));
+    ASSERT_TRUE(header);
+    EXPECT_EQ(header->frame(), CGRect(0, 0, 390, 28));
+    EXPECT_EQ(header->textLabel()->text(), "Gender");
+    EXPECT_EQ(header->textLabel()->frame(), CGRect(16, 0, 358, 28));
+}
+
 TEST(ListDeathTest, dequeueOfAnUnregisteredIdentifierStops) {
     EXPECT_DEATH(std::make_shared<UITableView>()->dequeueReusableCell("Nothing", {}),
                  "unable to dequeue a cell with identifier Nothing");

@@ -71,6 +71,13 @@ TEST(StoryboardTests, aSceneConnectsOutletsBeforeAwakeFromNibAndEmbedsBeforeView
     EXPECT_TRUE(std::dynamic_pointer_cast<HostController>(UIStoryboard::named("Host")->instantiateInitialViewController()));
 }
 
+TEST(StoryboardTests, aCollectionViewMadeByAnInterfaceFileDrivesItsLayout) {
+    platform::InterfaceBuilder builder;
+    auto layout = std::make_shared<UICollectionViewFlowLayout>();
+    const auto collection = builder.make<UICollectionView>(CGRect(0, 0, 390, 400), layout);
+    EXPECT_EQ(layout->collectionView(), collection);
+}
+
 TEST(StoryboardDeathTest, aMissingStoryboardIdentifierOrClassStopsTheAppNamingIt) {
     registerHost();
     EXPECT_DEATH(UIStoryboard::named("Nowhere"), "Could not find a storyboard named 'Nowhere'");

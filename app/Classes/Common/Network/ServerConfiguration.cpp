@@ -25,3 +25,10 @@ URL uploadHostRoot(const std::string& index) {
 URL searchAddress() {
     return address(searchSchemeSetting, platform::Settings::shared().value(searchHostSetting), "/api/v1/search");
 }
+
+URL webSitePage(std::string_view path) {
+    const auto site = platform::Settings::shared().value(webSiteSetting);
+    const auto url = URL::fromString(site);
+    if (!url || url->host().empty()) fatalError("The web site address '" + site + "' is not a URL; check the settings");
+    return url->appendingPathComponent(path);
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "Core/Settings.h"
 #include "Foundation/URL.h"
@@ -20,3 +21,5 @@ URL serverRoot();
 URL uploadHostRoot(const std::string& index);
 // The outside image search: scheme://host/api/v1/search
 URL searchAddress();
+// A page of the maker's web site: the site's address with `path` appended ("terms" gives https://orvelle.app/terms).
+URL webSitePage(std::string_view path);

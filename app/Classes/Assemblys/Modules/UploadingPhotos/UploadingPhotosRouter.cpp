@@ -1,6 +1,10 @@
 #include "Assemblys/Modules/UploadingPhotos/UploadingPhotosRouter.h"
 
-void UploadingPhotosRouter::openUploadSettings(const std::string&) {}
+#include "Assemblys/Modules/UploadSettings/UploadSettingsAssembly.h"
+
+void UploadingPhotosRouter::openUploadSettings(const std::string& orderId) {
+    pushModule<UploadSettingsAssembly>([&](UploadSettingsModuleInput& input) { input.setOrderId(orderId); });
+}
 
 void UploadingPhotosRouter::close() {
     if (const auto owner = coordinator()) owner->router()->popModule(true);

@@ -35,6 +35,8 @@ std::shared_ptr<SlidableImage> SlidableImage::make(const CGRect& frame, Views vi
                                                   std::shared_ptr<UIImage> sliderImage) {
     auto comparer = std::make_shared<SlidableImage>(Key(), frame, std::move(views), std::move(sliderImage));
     comparer->setupViews();
+    // Where a person points to drag.
+    comparer->sliderCircle_->setAccessibilityIdentifier("sliderCircle");
     // Only the handle can be dragged.
     comparer->sliderCircle_->addGestureRecognizer(std::make_shared<UIPanGestureRecognizer>(
         [weak = comparer->weakAs<SlidableImage>()](UIGestureRecognizer& recognizer) {

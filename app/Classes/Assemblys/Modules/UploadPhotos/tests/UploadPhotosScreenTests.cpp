@@ -96,8 +96,7 @@ protected:
 };
 }  // namespace
 
-TEST_F(UploadPhotosScreen, aNewOrderIsCreatedOnceAndItsPickedPhotosGoToTheUploadScreen) {
-    server.injectFault(Endpoint::uploadImgFinish, Fault::noAnswer());
+TEST_F(UploadPhotosScreen, aNewOrderIsCreatedOnceAndItsPickedPhotosAreUploadedUpToTheGenderChoice) {
     openPhotoChoice();
     EXPECT_EQ(driver.find("Upload Selfies")->accessibilityIdentifier(), "titleLabel");
     EXPECT_EQ(driver.text("choosePhotoButton"), "Choose Photos");
@@ -123,7 +122,17 @@ TEST_F(UploadPhotosScreen, aNewOrderIsCreatedOnceAndItsPickedPhotosGoToTheUpload
     ASSERT_EQ(uploads.size(), 5u);
     for (const auto& upload : uploads) EXPECT_EQ(upload.path, "/step/upload_img_one/1001");
     EXPECT_EQ(uploadedPhotos(uploads), encodedAtHalfQuality(picked));
-    EXPECT_EQ(server.requests(Endpoint::orderNew).size(), 1u);
+    driver.waitFor("Who Is in the Photos?");
+
+    // In the order of the steps: the creation and the first clear (sent together), the five uploads, the finish.
+    std::vector<Endpoint> sent;
+    for (const auto& request : server.requests()) sent.push_back(request.endpoint);
+    ASSERT_GE(sent.size(), 8u);
+    EXPECT_EQ(std::multiset<Endpoint>(sent.begin(), sent.begin() + 2),
+              (std::multiset<Endpoint>{Endpoint::orderNew, Endpoint::uploadImgClear}));
+    EXPECT_EQ(std::vector<Endpoint>(sent.begin() + 2, sent.begin() + 8),
+              (std::vector<Endpoint>{Endpoint::uploadImgOne, Endpoint::uploadImgOne, Endpoint::uploadImgOne,
+                                     Endpoint::uploadImgOne, Endpoint::uploadImgOne, Endpoint::uploadImgFinish}));
     EXPECT_EQ(server.requests(Endpoint::uploadImgFinish)[0].path, "/step/upload_img_finish/1001");
     EXPECT_EQ(order_steps::statusOf("1001"), "uploading");
 }

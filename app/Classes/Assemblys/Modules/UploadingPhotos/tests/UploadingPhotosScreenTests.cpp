@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "Assemblys/Modules/UploadSettings/UploadSettingsPresenter.h"
+#include "Assemblys/Modules/UploadSettings/View/UploadSettingsViewController.h"
 #include "Assemblys/Modules/UploadingPhotos/UploadingPhotosAssembly.h"
 #include "Assemblys/Modules/UploadingPhotos/tests/OrderSteps.h"
 #include "Common/Modules/tests/FrameTestModule.h"
@@ -43,6 +45,14 @@ protected:
         return *UIImageJPEGRepresentation(UIImage(std::move(bitmap)), 0.5);
     }
 
+    // The order id the gender choice on top of the stack was opened with.
+    std::string genderChoiceOrderId() const {
+        const auto top = stage->coordinator()->router()->navigationController()->topViewController();
+        const auto screen = std::dynamic_pointer_cast<UploadSettingsViewController>(top);
+        if (!screen) return "(no gender choice on top)";
+        return std::dynamic_pointer_cast<UploadSettingsPresenter>(screen->output)->order_id;
+    }
+
     float progress() { return std::dynamic_pointer_cast<UIProgressView>(driver.find("progressView"))->progress(); }
     void waitForProgress(float expected) {
         ASSERT_TRUE(platform::MainRunLoop::runUntil([&] { return std::abs(progress() - expected) < 1e-6f; }))
@@ -58,9 +68,8 @@ protected:
 };
 }  // namespace
 
-TEST_F(UploadingPhotosScreen, fivePhotosGoToTheirNumberedHostsAtOnceThenOneFinishRequestFollows) {
+TEST_F(UploadingPhotosScreen, fivePhotosGoToTheirNumberedHostsAtOnceThenTheFinishOpensTheGenderChoice) {
     const auto order = order_steps::createOrder();
-    server.injectFault(Endpoint::uploadImgFinish, Fault::noAnswer());
     openUpload(5, order);
 
     EXPECT_EQ(driver.text("titleLabel"), "Uploading Photos");
@@ -90,10 +99,22 @@ TEST_F(UploadingPhotosScreen, fivePhotosGoToTheirNumberedHostsAtOnceThenOneFinis
     ASSERT_EQ(finish.size(), 1u);
     EXPECT_EQ(finish[0].path, "/step/upload_img_finish/" + order);
     EXPECT_EQ(finish[0].queryValue("device_id"), deviceIdentifier());
-    driver.settle();
     EXPECT_EQ(progress(), 1.0f);
     EXPECT_TRUE(std::dynamic_pointer_cast<UIProgressView>(driver.find("progressView"))->lastChangeAnimated());
+
+    driver.waitFor("Who Is in the Photos?");
+    EXPECT_EQ(genderChoiceOrderId(), order);
     EXPECT_EQ(order_steps::statusOf(order), "uploading");
+}
+
+// The reply's order id opens the gender choice, for that id, whatever else the reply says.
+TEST_F(UploadingPhotosScreen, aFinishReplyWithAnOrderIdAndErrorsOpensTheGenderChoiceForTheRepliedId) {
+    const auto order = order_steps::createOrder();
+    server.injectFault(Endpoint::uploadImgFinish, Fault::reply(R"({"order_id":"4242","errors":["Blurry"]})"));
+    openUpload(5, order);
+    driver.waitFor("Who Is in the Photos?");
+    EXPECT_EQ(genderChoiceOrderId(), "4242");
+    EXPECT_FALSE(driver.find("Blurry"));
 }
 
 // The bar shows 1 / the uploads not yet done and stays there when the others fail; the finish request goes out all

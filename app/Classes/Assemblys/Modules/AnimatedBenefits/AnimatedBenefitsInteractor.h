@@ -1,0 +1,5 @@
+#pragma once
+
+#include "Assemblys/Modules/AnimatedBenefits/AnimatedBenefitsProtocols.h"
+
+class AnimatedBenefitsInteractor final : public AnimatedBenefitsInteractorInput {};

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "Assemblys/Modules/CreateNewWallpapers/CreateNewWallpapersProtocols.h"
+
+class CreateNewWallpapersInteractor final : public CreateNewWallpapersInteractorInput {};

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "Assemblys/Modules/SearchAI/SearchAIProtocols.h"
+
+class SearchAIInteractor final : public SearchAIInteractorInput {};

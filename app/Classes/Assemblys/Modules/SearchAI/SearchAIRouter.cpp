@@ -1,0 +1,7 @@
+#include "Assemblys/Modules/SearchAI/SearchAIRouter.h"
+
+#include "Assemblys/Modules/WallpaperPreview/WallpaperPreviewAssembly.h"
+
+void SearchAIRouter::openPreview(const std::string& url) {
+    pushModule<WallpaperPreviewAssembly>([&](WallpaperPreviewModuleInput& input) { input.setUrl(url); });
+}

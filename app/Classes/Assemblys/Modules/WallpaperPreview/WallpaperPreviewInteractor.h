@@ -1,0 +1,5 @@
+#pragma once
+
+#include "Assemblys/Modules/WallpaperPreview/WallpaperPreviewProtocols.h"
+
+class WallpaperPreviewInteractor final : public WallpaperPreviewInteractorInput {};

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "Assemblys/Modules/Wallpapers/WallpapersProtocols.h"
+
+class WallpapersInteractor final : public WallpapersInteractorInput {};

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "Assemblys/Modules/WelcomeVideo/WelcomeVideoProtocols.h"
+
+class WelcomeVideoInteractor final : public WelcomeVideoInteractorInput {};
