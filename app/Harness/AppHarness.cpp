@@ -43,9 +43,9 @@ constexpr auto settleAllowance = std::chrono::seconds(2);
 
 // The app's window has shown what its routing put there: a flow presented over the launch screen, or another root.
 bool hasLeftLaunchScreen(const std::shared_ptr<UIWindow>& window) {
-    const auto stack = window ? std::dynamic_pointer_cast<UINavigationController>(window->rootViewController()) : nullptr;
-    if (!stack) return true;
-    if (stack->presentedViewController()) return true;
+    if (!window) return true;
+    const auto stack = std::dynamic_pointer_cast<UINavigationController>(window->rootViewController());
+    if (!stack || stack->presentedViewController()) return true;
     const auto& root = stack->viewControllers().front();
     return !root->storyboard() || root->storyboard()->name() != R::storyboard::LaunchScreen::name;
 }
@@ -86,6 +86,11 @@ AppHarness::AppHarness(AppOptions options)
     drawPickerPhotos(environment_->folder / pickerFolderSetting, options.pickerPhotos);
     driver_.addClockFollower([server = server_.get()](double seconds) { server->advanceTime(seconds); });
     for (const auto& [endpoint, fault] : options.launchFaults) server_->injectFault(endpoint, fault);
+    if (options.prepareConfig) {
+        const auto configFolder = environment_->folder / "config-dir";
+        std::filesystem::create_directories(configFolder);
+        options.prepareConfig(configFolder);
+    }
     if (options.laterRun) UserDefaults::standard().set(true, rawValue(AppConfigKey::onboardingWasShown));
     launch();
 }
@@ -101,6 +106,8 @@ AppHarness::~AppHarness() {
 }
 
 void AppHarness::launch() {
+    // As in a new process, the SDKs remember nothing of an earlier run.
+    platform::detail::resetSDKRecords();
     app_ = std::make_shared<AppDelegate>();
     auto& application = UIApplication::shared();
     application.setDelegate(app_);
@@ -119,9 +126,8 @@ void AppHarness::relaunch() {
     stage_.reset();
     UIApplication::shared().setDelegate(nullptr);
     app_.reset();
-    // A new process: no prompt of the last one waits, and the SDKs remember nothing.
+    // A new process: no prompt of the last one waits.
     platform::SystemPrompts::dismissAll();
-    platform::detail::resetSDKRecords();
     launch();
 }
 

@@ -34,6 +34,9 @@ struct AppOptions {
     // Whether the app has run before in these folders: false (a first run) shows the onboarding at launch, true the
     // tab screen.
     bool laterRun = false;
+    // Prepares the app's config folder (given, made empty) before the app first starts: a damaged flags file, a file
+    // where the folder should be.
+    std::function<void(const std::filesystem::path& configFolder)> prepareConfig;
     // Faults of the stand-in in place before the app launches, to meet the start-up's failure paths.
     std::vector<std::pair<standin::Endpoint, standin::Fault>> launchFaults;
 };

@@ -115,7 +115,7 @@ void KeptPermission::request(std::function<void(const std::string& status)> answ
     }
     std::vector<std::string> answers;
     for (const auto& choice : choices_) answers.push_back(choice.answer);
-    SystemPrompts::ask(kind_, question_, std::move(answers), [kind = kind_, choices = choices_](const std::string& answer) {
+    auto onAnswer = [kind = kind_, choices = choices_](const std::string& answer) {
         const auto chosen = std::find_if(choices.begin(), choices.end(),
                                          [&](const Choice& choice) { return choice.answer == answer; });
         if (chosen == choices.end()) fatalError("The " + kind + " prompt was answered with '" + answer + "'");
@@ -127,7 +127,13 @@ void KeptPermission::request(std::function<void(const std::string& status)> answ
             shared().waiting.erase(kind);
         }
         deliver(std::move(handlers), chosen->status);
-    });
+    };
+    // The app that asked has gone: its requests go with it, and a later request asks again.
+    auto onDismissed = [kind = kind_] {
+        std::lock_guard lock(shared().mutex);
+        shared().waiting.erase(kind);
+    };
+    SystemPrompts::ask(kind_, question_, std::move(answers), std::move(onAnswer), std::move(onDismissed));
 }
 
 }  // namespace platform::detail

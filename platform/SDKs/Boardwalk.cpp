@@ -13,7 +13,7 @@ platform::detail::Recorder<BoardwalkRecord>& recorder() {
 }  // namespace
 
 void BWAdNetwork::initialize(std::function<void(bool success)> completion) {
-    recorder().update([](BoardwalkRecord& record) { ++record.initializations; });
+    recorder().update("BWAdNetwork::initialize", [](BoardwalkRecord& record) { ++record.initializations; });
     if (completion) DispatchQueue::main().async([completion = std::move(completion)] { completion(true); });
 }
 
@@ -22,5 +22,6 @@ BoardwalkRecord BWAdNetwork::recorded() { return recorder().snapshot(); }
 bool BWAdSettings::isAdvertiserTrackingEnabled() { return recorder().snapshot().advertiserTrackingEnabled; }
 
 void BWAdSettings::setAdvertiserTrackingEnabled(bool enabled) {
-    recorder().update([&](BoardwalkRecord& record) { record.advertiserTrackingEnabled = enabled; });
+    recorder().update("BWAdSettings::setAdvertiserTrackingEnabled",
+                      [&](BoardwalkRecord& record) { record.advertiserTrackingEnabled = enabled; });
 }

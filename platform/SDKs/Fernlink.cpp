@@ -23,7 +23,7 @@ std::string FLTracker::deviceId() const {
 }
 
 void FLTracker::start(const std::string& appIdentifier) {
-    recorder().update([&](FernlinkRecord& record) {
+    recorder().update("FLTracker::start", [&](FernlinkRecord& record) {
         ++record.starts;
         record.appIdentifier = appIdentifier;
     });
@@ -32,5 +32,6 @@ void FLTracker::start(const std::string& appIdentifier) {
 FernlinkRecord FLTracker::recorded() { return recorder().snapshot(); }
 
 void FLIdentityLink::registerIdentity(const std::string& identifier, const std::string& name) {
-    recorder().update([&](FernlinkRecord& record) { record.identities.emplace_back(name, identifier); });
+    recorder().update("FLIdentityLink::registerIdentity",
+                      [&](FernlinkRecord& record) { record.identities.emplace_back(name, identifier); });
 }

@@ -33,7 +33,8 @@ std::string HWSettings::appID() const { return platform::Settings::shared().valu
 bool HWSettings::isAutoLogAppEventsEnabled() const { return recorder().snapshot().autoLogAppEventsEnabled; }
 
 void HWSettings::setAutoLogAppEventsEnabled(bool enabled) {
-    recorder().update([&](HivewallRecord& record) { record.autoLogAppEventsEnabled = enabled; });
+    recorder().update("HWSettings::setAutoLogAppEventsEnabled",
+                      [&](HivewallRecord& record) { record.autoLogAppEventsEnabled = enabled; });
 }
 
 bool HWSettings::isAdvertiserIDCollectionEnabled() const {
@@ -41,13 +42,15 @@ bool HWSettings::isAdvertiserIDCollectionEnabled() const {
 }
 
 void HWSettings::setAdvertiserIDCollectionEnabled(bool enabled) {
-    recorder().update([&](HivewallRecord& record) { record.advertiserIDCollectionEnabled = enabled; });
+    recorder().update("HWSettings::setAdvertiserIDCollectionEnabled",
+                      [&](HivewallRecord& record) { record.advertiserIDCollectionEnabled = enabled; });
 }
 
 bool HWSettings::isAdvertiserTrackingEnabled() const { return recorder().snapshot().advertiserTrackingEnabled; }
 
 void HWSettings::setAdvertiserTrackingEnabled(bool enabled) {
-    recorder().update([&](HivewallRecord& record) { record.advertiserTrackingEnabled = enabled; });
+    recorder().update("HWSettings::setAdvertiserTrackingEnabled",
+                      [&](HivewallRecord& record) { record.advertiserTrackingEnabled = enabled; });
 }
 
 HWApplicationDelegate& HWApplicationDelegate::shared() {
@@ -56,12 +59,12 @@ HWApplicationDelegate& HWApplicationDelegate::shared() {
 }
 
 void HWApplicationDelegate::initializeSDK() {
-    recorder().update([](HivewallRecord& record) { ++record.initializations; });
+    recorder().update("HWApplicationDelegate::initializeSDK", [](HivewallRecord& record) { ++record.initializations; });
 }
 
 bool HWApplicationDelegate::didFinishLaunchingWithOptions(UIApplication&,
                                                           const std::optional<UIApplicationLaunchOptions>& options) {
-    recorder().update([&](HivewallRecord& record) {
+    recorder().update("HWApplicationDelegate::didFinishLaunchingWithOptions", [&](HivewallRecord& record) {
         ++record.launches;
         record.launchOptionKeys = platform::detail::launchOptionKeys(options);
     });
@@ -72,7 +75,7 @@ bool HWApplicationDelegate::open(UIApplication&, const URL& url, const std::opti
                                  const std::any& annotation) {
     const auto appID = HWSettings::shared().appID();
     const bool handled = !appID.empty() && equalIgnoringCase(url.scheme(), "hw" + appID);
-    recorder().update([&](HivewallRecord& record) {
+    recorder().update("HWApplicationDelegate::open", [&](HivewallRecord& record) {
         record.openedURLs.push_back({url, sourceApplication, annotation.has_value(), handled});
     });
     return handled;
@@ -84,7 +87,7 @@ HWAppEvents& HWAppEvents::shared() {
 }
 
 void HWAppEvents::activateApp() {
-    recorder().update([](HivewallRecord& record) { ++record.activations; });
+    recorder().update("HWAppEvents::activateApp", [](HivewallRecord& record) { ++record.activations; });
 }
 
 HivewallRecord HWAppEvents::recorded() { return recorder().snapshot(); }

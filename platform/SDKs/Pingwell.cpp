@@ -29,18 +29,19 @@ const platform::detail::KeptStatusPermission<NotificationPermission>& notificati
 }  // namespace
 
 void Pingwell::initialize(const std::optional<UIApplicationLaunchOptions>& launchOptions) {
-    recorder().update([&](PingwellRecord& record) {
+    recorder().update("Pingwell::initialize", [&](PingwellRecord& record) {
         ++record.initializations;
         record.launchOptionKeys = platform::detail::launchOptionKeys(launchOptions);
     });
 }
 
 void Pingwell::setAppId(const std::string& appId) {
-    recorder().update([&](PingwellRecord& record) { record.appId = appId; });
+    recorder().update("Pingwell::setAppId", [&](PingwellRecord& record) { record.appId = appId; });
 }
 
 void Pingwell::promptForPushNotifications(std::function<void(bool accepted)> accepted) {
-    recorder().update([](PingwellRecord& record) { ++record.permissionPrompts; });
+    recorder().update("Pingwell::promptForPushNotifications",
+                      [](PingwellRecord& record) { ++record.permissionPrompts; });
     notificationPermission().request([accepted = std::move(accepted)](NotificationPermission status) {
         if (accepted) accepted(status == NotificationPermission::authorized);
     });

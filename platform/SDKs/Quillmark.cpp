@@ -28,7 +28,7 @@ std::shared_ptr<QMConfig> QMConfig::make(std::string appToken, std::string envir
 void Quillmark::appDidLaunch(const std::shared_ptr<QMConfig>& config) {
     if (!config) return;
     const auto delegate = config->delegate();
-    recorder().update([&](QuillmarkRecord& record) {
+    recorder().update("Quillmark::appDidLaunch", [&](QuillmarkRecord& record) {
         ++record.starts;
         record.appToken = config->appToken();
         record.environment = config->environment();

@@ -7,6 +7,7 @@ namespace {
 struct Registry {
     std::mutex mutex;
     std::vector<std::function<void()>> resets;
+    std::vector<std::string> calls;
 };
 
 Registry& registry() {
@@ -23,5 +24,16 @@ void registerRecorder(std::function<void()> reset) {
 void resetSDKRecords() {
     std::lock_guard lock(registry().mutex);
     for (const auto& reset : registry().resets) reset();
+    registry().calls.clear();
+}
+
+void recordSDKCall(std::string call) {
+    std::lock_guard lock(registry().mutex);
+    registry().calls.push_back(std::move(call));
+}
+
+std::vector<std::string> recordedSDKCalls() {
+    std::lock_guard lock(registry().mutex);
+    return registry().calls;
 }
 }  // namespace platform::detail

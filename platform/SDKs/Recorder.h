@@ -2,11 +2,16 @@
 
 #include <functional>
 #include <mutex>
+#include <string>
+#include <vector>
 
 namespace platform::detail {
 
 // Makes resetSDKRecords reach a recorder.
 void registerRecorder(std::function<void()> reset);
+
+// Adds a call to the one sequence of every stand-in SDK's calls.
+void recordSDKCall(std::string call);
 
 // What a stand-in SDK was told, kept behind a lock so that tests can read it from any thread.
 template <class Record>
@@ -22,10 +27,14 @@ public:
         std::lock_guard lock(mutex_);
         return record_;
     }
+    // Changes the record as the SDK's operation `call` ("Pingwell::setAppId") does, and adds the call to the sequence.
     template <class Change>
-    void update(Change&& change) {
-        std::lock_guard lock(mutex_);
-        change(record_);
+    void update(std::string call, Change&& change) {
+        {
+            std::lock_guard lock(mutex_);
+            change(record_);
+        }
+        recordSDKCall(std::move(call));
     }
     void reset() {
         std::lock_guard lock(mutex_);
@@ -39,5 +48,9 @@ private:
 
 // Forgets what every stand-in SDK was told (Quillmark, Fernlink, Pingwell, Hivewall, Boardwalk), as a new run would.
 void resetSDKRecords();
+
+// The operations the stand-in SDKs were called with, across all of them, in the order they came
+// ("Quillmark::appDidLaunch", "FLIdentityLink::registerIdentity", ...).
+std::vector<std::string> recordedSDKCalls();
 
 }  // namespace platform::detail

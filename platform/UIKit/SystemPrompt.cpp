@@ -12,6 +12,7 @@ namespace {
 struct Waiting {
     SystemPrompt prompt;
     std::function<void(const std::string&)> answer;
+    std::function<void()> dismissed;
 };
 
 struct State {
@@ -35,7 +36,7 @@ void deliver(std::function<void(const std::string&)> answer, std::string choice)
 namespace SystemPrompts {
 
 void ask(std::string kind, std::string text, std::vector<std::string> choices,
-         std::function<void(const std::string& choice)> answer) {
+         std::function<void(const std::string& choice)> answer, std::function<void()> dismissed) {
     if (const auto preset = Settings::shared().explicitValue("prompt-" + kind)) {
         if (std::find(choices.begin(), choices.end(), *preset) == choices.end()) {
             fatalError("Setting \"prompt-" + kind + "\" is '" + *preset + "', which the " + kind +
@@ -47,7 +48,7 @@ void ask(std::string kind, std::string text, std::vector<std::string> choices,
     auto& shared = state();
     std::lock_guard lock(shared.mutex);
     shared.waiting.push_back({{shared.nextIdentifier++, std::move(kind), std::move(text), std::move(choices)},
-                              std::move(answer)});
+                              std::move(answer), std::move(dismissed)});
 }
 
 std::vector<SystemPrompt> pending() {
@@ -81,6 +82,9 @@ void dismissAll() {
         auto& shared = state();
         std::lock_guard lock(shared.mutex);
         dismissed.swap(shared.waiting);
+    }
+    for (const auto& prompt : dismissed) {
+        if (prompt.dismissed) prompt.dismissed();
     }
 }
 

@@ -37,6 +37,19 @@ TEST(KeptPermission, requestsWhileThePromptWaitsShareItsOneAnswer) {
     platform::MainRunLoop::drain();
 }
 
+TEST(KeptPermission, aPromptTakenAwayUnansweredLeavesNothingWaitingSoTheNextRequestAsksAgain) {
+    test_support::ScratchFolder folder{{"config-dir"}};
+    camera.request([](const std::string&) { ADD_FAILURE() << "the request of a dismissed prompt was answered"; });
+    platform::SystemPrompts::dismissAll();
+    EXPECT_TRUE(platform::SystemPrompts::pending().empty());
+
+    test_support::Awaited<std::string> answer;
+    camera.request(answer.callback());
+    ASSERT_EQ(platform::SystemPrompts::pending().size(), 1u);
+    ASSERT_TRUE(platform::SystemPrompts::answer("camera", "allow"));
+    EXPECT_EQ(answer.wait(), "authorized");
+}
+
 TEST(KeptPermission, aFileThatCannotBeReadIsMovedAsideAndCountsAsNoAnswer) {
     const std::string badFiles[] = {
         "[\"not\", \"an object\"]",

@@ -179,3 +179,13 @@ TEST_F(SDKTests, boardwalkKeepsItsInitialisationAndTrackingSwitch) {
     EXPECT_EQ(BWAdNetwork::recorded().initializations, 2);
     EXPECT_TRUE(BWAdSettings::isAdvertiserTrackingEnabled());
 }
+
+TEST_F(SDKTests, theCallsOfAllTheSDKsAreKeptInOneSequenceUntilTheRecordsAreReset) {
+    BWAdNetwork::initialize();
+    Pingwell::setAppId("6f1d2c84-93a7-4b5e-8c20-d71e5fa4b963");
+    FLTracker::shared().start("org.orvelle.app");
+    EXPECT_EQ(platform::detail::recordedSDKCalls(),
+              (std::vector<std::string>{"BWAdNetwork::initialize", "Pingwell::setAppId", "FLTracker::start"}));
+    platform::detail::resetSDKRecords();
+    EXPECT_TRUE(platform::detail::recordedSDKCalls().empty());
+}
