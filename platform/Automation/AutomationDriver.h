@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -13,10 +14,11 @@
 
 namespace platform {
 
-// A failed driver command; its message says what the command looked for and what the screen shows instead.
-struct AutomationError {
-    std::string message;
-    std::string description() const { return message; }
+// A failed driver command; its message says what the command looked for and what the screen shows instead. A standard
+// exception, so that a test framework meeting one it did not expect prints that message.
+struct AutomationError : std::runtime_error {
+    explicit AutomationError(const std::string& message) : std::runtime_error(message) {}
+    std::string description() const { return what(); }
 };
 
 enum class SwipeDirection { left, right, up, down };

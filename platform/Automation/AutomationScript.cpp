@@ -41,7 +41,7 @@ int run(std::istream& script, AutomationDriver& driver, std::ostream& out, std::
             runLine(line, driver, out, extra);
             if (afterEachCommand) afterEachCommand();
         } catch (const AutomationError& error) {
-            errors << "script line " << number << ": " << error.message << std::endl;
+            errors << "script line " << number << ": " << error.what() << std::endl;
             return 1;
         }
     }

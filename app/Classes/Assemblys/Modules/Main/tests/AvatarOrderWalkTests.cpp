@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "Assemblys/Modules/UploadingPhotos/tests/OrderSteps.h"
 #include "Dispatch/MainRunLoop.h"
 #include "Harness/ScreenTest.h"
 #include "ImageIO/ImageCodec.h"
@@ -49,8 +50,14 @@ TEST_F(AvatarOrderWalk, aNewOrderFromTheListToItsPackSavedInThePhotoLibrary) {
     driver.waitFor("No avatars yet");
     driver.tap("newAvatarsView");
     driver.waitFor("choosePhotoButton");
+    // The new order's id has come back before the photos go up under it.
+    order_steps::waitForRequests(server, Endpoint::orderNew, 1);
+    ASSERT_TRUE(platform::MainRunLoop::runUntil([] { return platform::MainRunLoop::isIdle(); }));
     driver.tap("choosePhotoButton");
     driver.pick(options().pickerPhotos);
+    driver.waitFor("UploadingPhotosViewController");
+    // The photos are encoded and sent in real time, while a wait on the clock would run into the uploads' timeout.
+    order_steps::waitForRequests(server, Endpoint::uploadImgFinish, 1);
     driver.waitFor("UploadSettingsViewController", 30);
     ASSERT_EQ(server.requests(Endpoint::uploadImgOne).size(), 5u);
 

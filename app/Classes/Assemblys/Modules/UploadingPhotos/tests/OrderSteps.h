@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "Common/Network/MapResponse.h"
 #include "Common/Network/OrderReplyModels.h"
 #include "Common/Network/Providers.h"
 #include "Common/Network/RequestValues.h"
