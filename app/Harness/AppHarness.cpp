@@ -38,8 +38,6 @@ test_support::SettingOverrides appSettings(const AppOptions& options) {
 
 // Longer than the start-up's loads can take when each of them runs almost out of time.
 constexpr double startUpWaitSeconds = 60;
-// How long, in real time, the harness lets the routed app finish what it sends at once.
-constexpr auto settleAllowance = std::chrono::seconds(2);
 
 // The app's window has shown what its routing put there: a flow presented over the launch screen, or another root.
 bool hasLeftLaunchScreen(const std::shared_ptr<UIWindow>& window) {
@@ -85,6 +83,7 @@ AppHarness::AppHarness(AppOptions options)
     }
     drawPickerPhotos(environment_->folder / pickerFolderSetting, options.pickerPhotos);
     driver_.addClockFollower([server = server_.get()](double seconds) { server->advanceTime(seconds); });
+    driver_.setHeldRequests([server = server_.get()] { return server->heldRequestPorts(); });
     for (const auto& [endpoint, fault] : options.launchFaults) server_->injectFault(endpoint, fault);
     if (options.prepareConfig) {
         const auto configFolder = environment_->folder / "config-dir";
@@ -117,7 +116,7 @@ void AppHarness::launch() {
     driver_.waitUntil([&] { return hasLeftLaunchScreen(window); }, startUpWaitSeconds,
                       [] { return std::string("The app did not route from its launch screen"); });
     // What the first screen sends as it appears (the install notice) belongs to the launch too.
-    platform::MainRunLoop::runUntil([] { return platform::MainRunLoop::isIdle(); }, settleAllowance);
+    driver_.letWorkFinish();
     launchRequests_ = server_->requests();
     server_->clearRequests();
 }

@@ -99,6 +99,15 @@ public:
     // The same, until `condition` holds (checked on the main thread with the windows laid out); fails with the text
     // `failure` gives.
     void waitUntil(const std::function<bool()>& condition, double seconds, const std::function<std::string()>& failure);
+    // Runs the main queue until the app has finished what it does in real time (replies on their way, decodes), the
+    // requests a server holds on purpose aside; gives up after a generous allowance of real time, for work that
+    // itself waits for the clock; then lets the screen settle. False when the app was still busy. The clock is not
+    // moved.
+    bool letWorkFinish();
+    // Tells the driver which requests a server holds unanswered on purpose now (a test's stand-in), by the client
+    // ports of their connections: waits do not wait for those in real time, they move the clock to the timeout that
+    // ends them.
+    void setHeldRequests(std::function<std::vector<int>()> clientPorts);
     // Called with every move of the manual clock, e.g. to move a server's own clock along with the app's.
     void addClockFollower(std::function<void(double seconds)> follower);
 
@@ -115,6 +124,8 @@ public:
 
 private:
     std::shared_ptr<UIWindow> window();
+    // The main queue is empty and nothing is in flight but the app's requests that a server holds.
+    bool isIdle() const;
     // The element the query finds, visible; fails saying what was looked for and what is there instead.
     std::shared_ptr<UIView> require(const ElementQuery& query);
     std::shared_ptr<UIView> requireList(const ElementQuery& query);
@@ -130,6 +141,7 @@ private:
     std::shared_ptr<UITextView> focusedTextView();
 
     std::vector<std::function<void(double)>> clockFollowers_;
+    std::function<std::vector<int>()> heldRequestPorts_;
 
     // A finger on the window; once it moved, what it moves: a pan recogniser or a scroll view (or neither).
     struct Touch {

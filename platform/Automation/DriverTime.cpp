@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -8,13 +9,15 @@
 #include "Automation/ScreenDump.h"
 #include "Dispatch/MainRunLoop.h"
 #include "Dispatch/ManualClock.h"
+#include "Network/ConnectedRequests.h"
 
 namespace platform {
 
 namespace {
-// How long, in real time, a wait on the manual clock lets the app stay busy (a reply on its way) before it moves the
-// clock anyway: work that itself waits for the clock (a request that is never answered) would otherwise hold it.
-constexpr auto busyAllowance = std::chrono::seconds(2);
+// How long, in real time, a wait on the manual clock lets the app stay busy (a reply on its way, on a loaded machine)
+// before it moves the clock anyway: only work that itself waits for the clock and that no server reports as held
+// keeps it this long.
+constexpr auto busyAllowance = std::chrono::seconds(30);
 
 std::shared_ptr<ManualClock> manualClock() { return std::dynamic_pointer_cast<ManualClock>(Clock::current()); }
 
@@ -45,6 +48,24 @@ void AutomationDriver::checkInterval(double seconds) {
 
 void AutomationDriver::addClockFollower(std::function<void(double seconds)> follower) {
     clockFollowers_.push_back(std::move(follower));
+}
+
+void AutomationDriver::setHeldRequests(std::function<std::vector<int>()> clientPorts) {
+    heldRequestPorts_ = std::move(clientPorts);
+}
+
+bool AutomationDriver::isIdle() const {
+    if (!heldRequestPorts_) return MainRunLoop::isIdle();
+    const auto held = heldRequestPorts_();
+    std::size_t heldOfOurs = 0;
+    for (const int port : connectedRequestPorts()) heldOfOurs += std::ranges::count(held, port) > 0 ? 1 : 0;
+    return MainRunLoop::isIdle(heldOfOurs);
+}
+
+bool AutomationDriver::letWorkFinish() {
+    const bool finished = MainRunLoop::runUntil([this] { return isIdle(); }, busyAllowance);
+    settle();
+    return finished;
 }
 
 void AutomationDriver::advance(double seconds) {
@@ -83,7 +104,7 @@ void AutomationDriver::waitUntil(const std::function<bool()>& condition, double 
     }
     const DispatchTime deadline = clock->now() + seconds;
     for (;;) {
-        MainRunLoop::runUntil([&] { return laidOutCondition() || MainRunLoop::isIdle(); }, busyAllowance);
+        MainRunLoop::runUntil([&] { return laidOutCondition() || isIdle(); }, busyAllowance);
         if (laidOutCondition()) break;
         const DispatchTime now = clock->now();
         if (now >= deadline) throw AutomationError{failure()};

@@ -18,6 +18,35 @@ public:
     ~Token();
 };
 
+// Marks the calling thread, while it lives, as one that runs counted work (a queue's work item).
+class WorkScope {
+public:
+    WorkScope();
+    ~WorkScope();
+    WorkScope(const WorkScope&) = delete;
+    WorkScope& operator=(const WorkScope&) = delete;
+};
+
+// A thread running counted work that blocks until something else wakes it (a promise settling, a group emptying, a
+// download ending) does not count while it waits: what it waits for counts on its own, or waits for the clock. Its
+// waker counts it again as it wakes it, so that no moment passes between the result and the waiter's going on in
+// which nothing counts. Both calls are made under the lock the waiter waits with: `suspend` by the waiting thread
+// just before it blocks, `wake` by the waker (again, or without a suspend, it changes nothing). If nothing woke it,
+// it counts again when it ends.
+class BlockedWait {
+public:
+    BlockedWait() = default;
+    ~BlockedWait();
+    BlockedWait(const BlockedWait&) = delete;
+    BlockedWait& operator=(const BlockedWait&) = delete;
+
+    void suspend();
+    void wake();
+
+private:
+    bool uncounted_ = false;
+};
+
 std::size_t inFlight();
 
 }  // namespace BackgroundActivity

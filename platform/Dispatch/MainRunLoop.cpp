@@ -52,10 +52,10 @@ bool runUntil(const std::function<bool()>& condition, std::chrono::milliseconds 
     }
 }
 
-bool isIdle() {
+bool isIdle(std::size_t held) {
     // Background work hands its results to the main queue before it stops counting, so reading the count first
     // cannot miss work that is on its way.
-    if (BackgroundActivity::inFlight() > 0) return false;
+    if (BackgroundActivity::inFlight() > held) return false;
     return MainQueue::shared().isEmpty();
 }
 

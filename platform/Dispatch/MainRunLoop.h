@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 
 namespace platform {
@@ -22,8 +23,9 @@ bool runUntil(const std::function<bool()>& condition,
               std::chrono::milliseconds timeout = std::chrono::seconds(10));
 
 // True when nothing more happens unless the clock moves: the main queue is empty and no background work or request is
-// in flight (BackgroundActivity).
-bool isIdle();
+// in flight (BackgroundActivity) beyond `held` requests that a server holds unanswered on purpose (they end when a
+// timeout on the clock gives up on them).
+bool isIdle(std::size_t held = 0);
 }  // namespace MainRunLoop
 
 }  // namespace platform

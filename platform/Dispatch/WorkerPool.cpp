@@ -14,7 +14,10 @@ WorkerPool& WorkerPool::shared() {
 
 void WorkerPool::submit(QualityOfService quality, DispatchQueue::Work work) {
     // Counted until the work and its captures are gone, so results it hands to the main queue are there first.
-    work = [activity = BackgroundActivity::Token(), work = std::move(work)] { work(); };
+    work = [activity = BackgroundActivity::Token(), work = std::move(work)] {
+        const BackgroundActivity::WorkScope scope;
+        work();
+    };
     std::unique_lock lock(mutex_);
     waiting_[static_cast<std::size_t>(quality)].push_back(std::move(work));
     if (waitingCount() > idle_ && threads_ < maximumThreads) {

@@ -34,7 +34,7 @@ Transfer::Id TransferEngine::start(std::shared_ptr<const URLRequest> request, Tr
 void TransferEngine::cancel(Transfer::Id id) {
     {
         std::lock_guard lock(mutex_);
-        cancelling_.push_back(id);
+        cancelling_.push_back({id, {}});
     }
     curl_multi_wakeup(multi_);
 }
@@ -45,6 +45,7 @@ void TransferEngine::run() {
         int stillRunning = 0;
         curl_multi_perform(multi_, &stillRunning);
         collectFinishedTransfers();
+        noteConnectedPorts();
         // Waits for socket activity, libcurl's own next deadline or a wakeup from start, cancel or a timer.
         curl_multi_poll(multi_, nullptr, 0, 1000, nullptr);
     }
@@ -52,8 +53,8 @@ void TransferEngine::run() {
 
 void TransferEngine::takeCommands() {
     std::vector<std::unique_ptr<Transfer>> starting;
-    std::vector<Transfer::Id> cancelling;
-    std::vector<Transfer::Id> timeoutChecks;
+    std::vector<Command> cancelling;
+    std::vector<Command> timeoutChecks;
     {
         std::lock_guard lock(mutex_);
         starting.swap(starting_);
@@ -66,17 +67,17 @@ void TransferEngine::takeCommands() {
         curl_multi_add_handle(multi_, added.handle());
         if (added.timeoutInterval() > 0) scheduleTimeoutCheck(added, added.lastActivity() + added.timeoutInterval());
     }
-    for (const auto id : cancelling) {
-        finish(id, [](Transfer& transfer) { transfer.fail(TransportErrorKind::cancelled, "cancelled"); });
+    for (const auto& command : cancelling) {
+        finish(command.id, [](Transfer& transfer) { transfer.fail(TransportErrorKind::cancelled, "cancelled"); });
     }
-    for (const auto id : timeoutChecks) checkTimeout(id);
+    for (const auto& command : timeoutChecks) checkTimeout(command.id);
 }
 
 void TransferEngine::scheduleTimeoutCheck(Transfer& transfer, DispatchTime deadline) {
     transfer.timer = transfer.clock().schedule(deadline, [this, id = transfer.id()] {
         {
             std::lock_guard lock(mutex_);
-            timeoutChecks_.push_back(id);
+            timeoutChecks_.push_back({id, {}});
         }
         curl_multi_wakeup(multi_);
     });
@@ -100,9 +101,32 @@ void TransferEngine::finish(Transfer::Id id, const std::function<void(Transfer&)
     if (found == running_.end()) return;
     auto transfer = std::move(found->second);
     running_.erase(found);
+    {
+        std::lock_guard lock(mutex_);
+        ports_.erase(id);
+    }
     curl_multi_remove_handle(multi_, transfer->handle());
     transfer->clock().cancel(transfer->timer);
     outcome(*transfer);
+}
+
+std::vector<int> TransferEngine::connectedPorts() {
+    std::lock_guard lock(mutex_);
+    std::vector<int> ports;
+    for (const auto& [id, port] : ports_) ports.push_back(port);
+    return ports;
+}
+
+void TransferEngine::noteConnectedPorts() {
+    std::map<Transfer::Id, int> ports;
+    for (const auto& [id, transfer] : running_) {
+        long port = 0;
+        if (curl_easy_getinfo(transfer->handle(), CURLINFO_LOCAL_PORT, &port) == CURLE_OK && port > 0) {
+            ports.emplace(id, static_cast<int>(port));
+        }
+    }
+    std::lock_guard lock(mutex_);
+    ports_ = std::move(ports);
 }
 
 void TransferEngine::collectFinishedTransfers() {

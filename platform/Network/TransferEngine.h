@@ -23,6 +23,8 @@ public:
     Transfer::Id start(std::shared_ptr<const URLRequest> request, Transfer::Finish finish);
     // Ends a transfer that has not finished yet with a cancelled error; a finished or unknown one is ignored.
     void cancel(Transfer::Id id);
+    // The local ports of the connections that running transfers use (those connected so far, one a transfer).
+    std::vector<int> connectedPorts();
 
 private:
     TransferEngine();
@@ -32,6 +34,7 @@ private:
     void scheduleTimeoutCheck(Transfer& transfer, DispatchTime deadline);
     void finish(Transfer::Id id, const std::function<void(Transfer&)>& outcome);
     void collectFinishedTransfers();
+    void noteConnectedPorts();
 
     CURLM* multi_;
     std::map<Transfer::Id, std::unique_ptr<Transfer>> running_;  // engine thread only
@@ -39,8 +42,15 @@ private:
     std::atomic<Transfer::Id> nextId_ = 1;
     std::mutex mutex_;
     std::vector<std::unique_ptr<Transfer>> starting_;
-    std::vector<Transfer::Id> cancelling_;
-    std::vector<Transfer::Id> timeoutChecks_;
+    // A cancel or a timeout handed over counts as background work until the engine has dealt with it: the transfer
+    // it ends may be one that a test's server holds on purpose, which does not count.
+    struct Command {
+        Transfer::Id id;
+        BackgroundActivity::Token activity;
+    };
+    std::vector<Command> cancelling_;
+    std::vector<Command> timeoutChecks_;
+    std::map<Transfer::Id, int> ports_;
 };
 
 }  // namespace platform::detail

@@ -12,6 +12,7 @@
 
 #include "Core/Error.h"
 #include "Core/FatalError.h"
+#include "Dispatch/BackgroundActivity.h"
 #include "Dispatch/Clock.h"
 #include "Dispatch/DispatchQueue.h"
 #include "Dispatch/Thread.h"
@@ -278,17 +279,20 @@ public:
             std::mutex mutex;
             std::condition_variable settled;
             bool done = false;
+            platform::BackgroundActivity::BlockedWait blocked;
         };
         auto waiter = std::make_shared<Waiter>();
         state_->observe([waiter](const Outcome&) {
             {
                 std::lock_guard lock(waiter->mutex);
                 waiter->done = true;
+                waiter->blocked.wake();
             }
             waiter->settled.notify_all();
         });
         {
             std::unique_lock lock(waiter->mutex);
+            if (!waiter->done) waiter->blocked.suspend();
             waiter->settled.wait(lock, [&] { return waiter->done; });
         }
         auto outcome = state_->outcome();

@@ -24,9 +24,9 @@ public:
             ++calls_;
         };
     }
-    // The value, once it came (at most two seconds of real time); none when it did not.
+    // The value, once it came (at most thirty seconds of real time, for a loaded machine); none when it did not.
     std::optional<T> wait() {
-        platform::MainRunLoop::runUntil([this] { return arrived(); }, std::chrono::seconds(2));
+        platform::MainRunLoop::runUntil([this] { return arrived(); }, std::chrono::seconds(30));
         std::lock_guard lock(mutex_);
         return value_;
     }

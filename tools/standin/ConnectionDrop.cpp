@@ -1,6 +1,7 @@
 #include "standin/ConnectionDrop.h"
 
 #include <netinet/in.h>
+#include <poll.h>
 #include <sys/socket.h>
 
 #include <charconv>
@@ -52,14 +53,22 @@ std::vector<int> openDescriptors() {
 
 }  // namespace
 
-bool dropConnection(const httplib::Request &request) {
+std::optional<int> connectionSocket(const httplib::Request &request) {
     for (int descriptor : openDescriptors()) {
         const auto ports = connectedPorts(descriptor);
-        if (ports && ports->local == request.local_port && ports->peer == request.remote_port) {
-            return shutdown(descriptor, SHUT_RDWR) == 0;
-        }
+        if (ports && ports->local == request.local_port && ports->peer == request.remote_port) return descriptor;
     }
-    return false;
+    return std::nullopt;
+}
+
+bool peerHasClosed(int socket) {
+    pollfd watched{socket, POLLRDHUP, 0};
+    return poll(&watched, 1, 0) > 0 && (watched.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0;
+}
+
+bool dropConnection(const httplib::Request &request) {
+    const auto socket = connectionSocket(request);
+    return socket && shutdown(*socket, SHUT_RDWR) == 0;
 }
 
 void dropConnections(int localPort) {

@@ -1,5 +1,6 @@
 #include "standin/Exchange.h"
 
+
 #include "standin/ConnectionDrop.h"
 #include "standin/RequestCapture.h"
 
@@ -38,10 +39,7 @@ public:
         if (auto fault = services_.faults.take(endpoint)) {
             if (auto reply = faultReply(*fault)) return answer(*reply);
             if (fault->kind == Fault::Kind::dropConnection) return drop();
-            if (fault->kind == Fault::Kind::noAnswer) {
-                services_.stopping.waitUntilRaised();
-                return drop();
-            }
+            if (fault->kind == Fault::Kind::noAnswer) return holdUnanswered();
             if (!services_.stopping.waitFor(fault->seconds)) return drop();
         }
         const std::string pathId = request_.matches.size() > 1 ? request_.matches[1].str() : "";
@@ -53,6 +51,18 @@ private:
         response_.status = reply.status;
         response_.set_content(reply.body, reply.contentType);
         log(std::to_string(reply.status));
+    }
+
+    // Holds the request until the server stops or the client gives up on it (its timeout closes the connection),
+    // counted meanwhile among the held requests: a test's driver then knows that the app waits for it on purpose.
+    void holdUnanswered() {
+        constexpr double closeCheckSeconds = 0.02;
+        const HeldRequests::Hold held(services_.held, request_.remote_port);
+        const auto socket = connectionSocket(request_);
+        while (services_.stopping.waitFor(closeCheckSeconds)) {
+            if (socket && peerHasClosed(*socket)) break;
+        }
+        drop();
     }
 
     void drop() {

@@ -41,7 +41,7 @@ struct MakerStandin::Impl {
           startup(options.onboarding),
           latencySeconds(options.latencySeconds),
           services{options.domain, options.tls ? "https" : "http", latencySeconds, options.log, options.recordRequests,
-                   requests,       faults,         stopping,    images,
+                   requests,       faults,         stopping,    held,        images,
                    avatars,        wallpapers,     upscales,    startup} {}
 
     StandinOptions options;
@@ -54,6 +54,7 @@ struct MakerStandin::Impl {
     RequestLog requests;
     FaultTable faults;
     StopSignal stopping;
+    HeldRequests held;
     std::atomic<double> latencySeconds;
     Services services;
 
@@ -131,6 +132,8 @@ std::string MakerStandin::uploadRoot(int index) const {
 std::string MakerStandin::searchAddress() const { return serverRoot() + "api/v1/search"; }
 
 void MakerStandin::advanceTime(double seconds) { impl_->clock.advance(seconds); }
+
+std::vector<int> MakerStandin::heldRequestPorts() const { return impl_->held.clientPorts(); }
 
 void MakerStandin::setLatency(double seconds) { impl_->latencySeconds = seconds; }
 

@@ -54,6 +54,9 @@ public:
     bool waitForRequests(Endpoint endpoint, std::size_t count, std::chrono::milliseconds timeout) const;
 
     void injectFault(Endpoint endpoint, Fault fault);
+    // The client ports of the requests a noAnswer fault holds now; one leaves when the server stops or its client
+    // closes the connection (gives up on it).
+    std::vector<int> heldRequestPorts() const;
     void removeFault(Endpoint endpoint);
     void removeAllFaults();
 

@@ -2,6 +2,7 @@
 
 #include "standin/AvatarOrders.h"
 #include "standin/FaultTable.h"
+#include "standin/HeldRequests.h"
 #include "standin/ImageStore.h"
 #include "standin/RequestLog.h"
 #include "standin/StartupInfo.h"
@@ -25,6 +26,7 @@ struct Services {
     RequestLog &requests;
     FaultTable &faults;
     StopSignal &stopping;
+    HeldRequests &held;
     ImageStore &images;
     AvatarOrders &avatars;
     WallpaperOrders &wallpapers;

@@ -1,7 +1,14 @@
 // Faults injected per endpoint: what the client gets, and that a faulted request changes nothing.
 #include "StandinClient.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
 #include <future>
+#include <thread>
 
 namespace standin::testing {
 namespace {
@@ -76,6 +83,36 @@ TEST_F(FaultTest, AHeldRequestIsClosedUnansweredWhenTheServerStops) {
     EXPECT_EQ(client.get("/step/site")->status, 200);
     standin.stop();
     EXPECT_FALSE(held.get());
+}
+
+TEST_F(FaultTest, AHeldRequestIsKnownByItsClientPortUntilTheClientGivesUp) {
+    standin.injectFault(Endpoint::upscaleGetInfo, Fault::noAnswer());
+    const auto heldPortsBecome = [&](const std::vector<int> &ports) {
+        const auto deadline = std::chrono::steady_clock::now() + 10s;
+        while (standin.heldRequestPorts() != ports && std::chrono::steady_clock::now() < deadline) {
+            std::this_thread::sleep_for(5ms);
+        }
+        return standin.heldRequestPorts() == ports;
+    };
+    EXPECT_TRUE(standin.heldRequestPorts().empty());
+
+    const int connection = socket(AF_INET, SOCK_STREAM, 0);
+    ASSERT_GE(connection, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(standin.port()));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    ASSERT_EQ(connect(connection, reinterpret_cast<const sockaddr *>(&address), sizeof address), 0);
+    sockaddr_in local{};
+    socklen_t localLength = sizeof local;
+    ASSERT_EQ(getsockname(connection, reinterpret_cast<sockaddr *>(&local), &localLength), 0);
+    const std::string request = "GET /upscale/get_info/9001?device_id=phone HTTP/1.1\r\nHost: " +
+                                client.hostName("localhost") + "\r\n\r\n";
+    ASSERT_EQ(send(connection, request.data(), request.size(), 0), static_cast<ssize_t>(request.size()));
+    EXPECT_TRUE(heldPortsBecome({ntohs(local.sin_port)}));
+
+    close(connection);  // the client gives up waiting
+    EXPECT_TRUE(heldPortsBecome({}));
 }
 
 TEST_F(FaultTest, ADelayedRequestIsAnsweredNormally) {

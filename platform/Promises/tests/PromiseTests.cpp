@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -177,6 +178,26 @@ TEST(Promise, awaitWorksWhenTheSettlementComesFromTheMainQueue) {
     });
     ASSERT_TRUE(settles(loader));
     EXPECT_EQ(loaded, 3);
+}
+
+// A queue's work blocked on a promise waits for something else: it does not count as background activity until the
+// promise settles, and from then on until it handed its result on.
+TEST(Promise, workBlockedInAwaitCountsAgainFromTheSettlingOn) {
+    platform::MainRunLoop::drain();
+    std::function<void(int)> settle;
+    const Promise<int> reply(platform::Context::main(), [&](auto resolve, auto) { settle = resolve; });
+    ASSERT_TRUE(settles(Promise<int>::resolved(0)));  // the body has run on the main queue
+    std::atomic<bool> delivered = false;
+    DispatchQueue::global().async([&] {
+        const int value = reply.await();
+        DispatchQueue::main().async([&, value] { delivered = value == 8; });
+    });
+    EXPECT_TRUE(platform::MainRunLoop::runUntil([] { return platform::MainRunLoop::isIdle(); }));
+    EXPECT_FALSE(delivered);
+
+    settle(8);
+    EXPECT_TRUE(platform::MainRunLoop::runUntil([] { return platform::MainRunLoop::isIdle(); }));
+    EXPECT_TRUE(delivered);  // never idle between the settling and the result on the main queue
 }
 
 TEST(PromiseDeathTest, awaitOnTheMainThreadStopsTheProgram) {

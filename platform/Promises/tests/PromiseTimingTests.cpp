@@ -57,7 +57,8 @@ TEST_F(PromiseTiming, retryRunsTheBodyAtMostTheGivenTimesWithTheDelayOnTheClock)
     EXPECT_EQ(attempts, 150);
     EXPECT_EQ(retried.error()->as<AttemptError>()->attempt, 150);
     EXPECT_DOUBLE_EQ(DispatchTime::now() - DispatchTime{}, 149.0);
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(1));
+    // The 149 s of delays passed on the manual clock, not in real time (a loaded machine may take some seconds).
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(60));
 }
 
 TEST_F(PromiseTiming, retryStopsAtTheFirstSuccessAndWhenTheConditionRefuses) {

@@ -61,7 +61,7 @@ TEST_F(LaunchServices, theAttributionAndPushSDKsStartOnlyOnceTheTrackingPromptAS
         testing::internal::CaptureStdout();
         driver.answerPrompt("tracking", answer);
         // The push SDK answers from a queue of its own.
-        driver.waitUntil([] { return platform::MainRunLoop::isIdle(); }, 1, [] { return "still busy"; });
+        ASSERT_TRUE(driver.letWorkFinish());
         EXPECT_EQ(testing::internal::GetCapturedStdout(), "User accepted notifications: true\n");
         auto calls = launchCalls;
         calls.insert(calls.end(), afterTrackingCalls.begin(), afterTrackingCalls.end());

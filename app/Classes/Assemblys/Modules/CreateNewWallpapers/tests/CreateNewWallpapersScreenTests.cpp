@@ -32,7 +32,7 @@ protected:
         return harness::waitUntil(driver, [&] { return !server.requests(endpoint).empty(); });
     }
     void waitUntilIdle() {
-        harness::waitUntil(driver, [] { return platform::MainRunLoop::isIdle(); });
+        driver.letWorkFinish();
     }
     bool shook() const {
         const auto animations = controller->imagePromptTextView->layer()->animationKeys();

@@ -52,7 +52,7 @@ TEST_F(AvatarOrderWalk, aNewOrderFromTheListToItsPackSavedInThePhotoLibrary) {
     driver.waitFor("choosePhotoButton");
     // The new order's id has come back before the photos go up under it.
     order_steps::waitForRequests(server, Endpoint::orderNew, 1);
-    ASSERT_TRUE(platform::MainRunLoop::runUntil([] { return platform::MainRunLoop::isIdle(); }));
+    ASSERT_TRUE(driver.letWorkFinish());
     driver.tap("choosePhotoButton");
     driver.pick(options().pickerPhotos);
     driver.waitFor("UploadingPhotosViewController");

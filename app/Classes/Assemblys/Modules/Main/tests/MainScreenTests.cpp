@@ -61,8 +61,7 @@ protected:
     void waitForRefresh(std::size_t requestsBefore) {
         ASSERT_TRUE(server.waitForRequests(Endpoint::ordersInfo, requestsBefore + 1, std::chrono::seconds(10)));
         driver.advance(0.1);
-        platform::MainRunLoop::runUntil([] { return platform::MainRunLoop::isIdle(); });
-        driver.settle();
+        driver.letWorkFinish();
     }
 
     template <JSONModel Model>

@@ -250,7 +250,7 @@ TEST_F(SearchAIScreen, aResultWithoutItsImageCannotBeSavedAndOneWithoutAddressOp
     server.injectFault(Endpoint::image, Fault::notJson());
     search("broken things");
     ASSERT_EQ(keptIds(), (std::vector<std::string>{"no-address", "text"}));
-    harness::waitUntil(driver, [] { return platform::MainRunLoop::isIdle(); });
+    driver.letWorkFinish();
     EXPECT_FALSE(cellImage(0));
     EXPECT_FALSE(cellImage(1));
 

@@ -113,6 +113,8 @@ TEST_F(UploadPhotosScreen, aNewOrderIsCreatedOnceAndItsPickedPhotosAreUploadedUp
     order_steps::waitForRequests(server, Endpoint::uploadImgClear, 1);
     // The first clear request goes out before the creation reply is in, so it names no order.
     EXPECT_EQ(server.requests(Endpoint::uploadImgClear)[0].path, "/step/upload_img_clear/");
+    // The creation reply is in before the photos go up under the order's id.
+    ASSERT_TRUE(driver.letWorkFinish());
 
     const auto picked = selfies(5);
     pickAndWaitForTheUpload(picked);

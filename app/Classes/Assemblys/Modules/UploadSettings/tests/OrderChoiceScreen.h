@@ -80,7 +80,7 @@ protected:
         const auto error = runInBackground([service = uploadService()] { service->ensureLoaded(); });
         ASSERT_FALSE(error) << error->description();
         // The launch's own loads end before the record starts.
-        platform::MainRunLoop::runUntil(platform::MainRunLoop::isIdle);
+        driver.letWorkFinish();
         server.clearRequests();
     }
 

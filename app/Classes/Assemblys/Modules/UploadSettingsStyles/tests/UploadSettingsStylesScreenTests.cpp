@@ -54,7 +54,7 @@ protected:
     // Lets the replies on their way arrive, then lets the order steps' 4 s pass on the clock: whatever the
     // requests lead to has happened.
     void letRequestsEnd() {
-        platform::MainRunLoop::runUntil(platform::MainRunLoop::isIdle, std::chrono::seconds(2));
+        driver.letWorkFinish();
         driver.advance(5);
     }
 

@@ -69,7 +69,7 @@ TEST_F(WallpaperPreviewScreen, anAddressWithoutAShowableImageLeavesTheScreenEmpt
     for (const auto& [url, servedAsText, why] : cases) {
         if (servedAsText) server.injectFault(Endpoint::image, Fault::notJson());
         open(url);
-        harness::waitUntil(driver, [] { return platform::MainRunLoop::isIdle(); });
+        driver.letWorkFinish();
         EXPECT_FALSE(shownImage()) << why;
         driver.tap("saveButton");
         driver.advance(1);

@@ -34,7 +34,7 @@ protected:
         const auto refreshes = server.requests(Endpoint::text2imgsInfo).size();
         open();
         ASSERT_TRUE(server.waitForRequests(Endpoint::text2imgsInfo, refreshes + 1, std::chrono::seconds(5)));
-        harness::waitUntil(driver, [] { return platform::MainRunLoop::isIdle(); });
+        driver.letWorkFinish();
     }
 
     // A finished wallpaper order of `count` images, made on the stand-in as the prompt screen makes one.
