@@ -70,6 +70,11 @@ TEST_F(FrameTests, aFrameRedrawsOnlyWhatChangedAndMatchesAWholeFrame) {
     }
     EXPECT_LT(pixels, 400 * 600 / 4);
     EXPECT_LE(largestDifference(renderer.bitmap(), wholeFrame()), 1);
+
+    // Forgetting the last frame draws the next one whole, over the pixels kept.
+    renderer.invalidate();
+    EXPECT_EQ(renderer.render(*screen), (std::vector<PixelRect>{{0, 0, 400, 600}}));
+    EXPECT_LE(largestDifference(renderer.bitmap(), wholeFrame()), 1);
 }
 
 // Moves, colours, hidden views, new and removed views, text and a change under the blur, in random order: every
