@@ -46,6 +46,7 @@ std::shared_ptr<UIImage> photoFor(int number) {
 
 [[noreturn]] void savePhotos(const std::filesystem::path& folder, int first) {
     platform::Settings::shared().override(platform::detail::photoLibraryFolderSetting.name, folder.string());
+    // The library's permission is kept beside the library's folder, out of the one the test watches.
     platform::Settings::shared().override("config-dir", (folder.parent_path() / "writer-config").string());
     platform::detail::setPhotoLibraryAuthorizationStatus(PHAuthorizationStatus::authorized);
     report("ready");

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -60,7 +61,7 @@ protected:
             start<EnhanceOrdersResponse>(ServerAPI::loadEnhanceOrders({"D-1"})),
             start<EnhanceCheckGenerationResponse>(ServerAPI::checkEnhanceOrderInfo({"9999", "D-1"})),
             start<WallpaperOrdersInfoResponse>(ServerAPI::loadWallpapersOrders({"D-1"})),
-            start<OrdersInfoResponse>(ServerAPI::clearOrderPhotos({"7", "D-1"})),
+            start<NewOrderResponse>(ServerAPI::clearOrderPhotos({"7", "D-1"})),
         };
         ASSERT_TRUE(platform::MainRunLoop::runUntil([&] {
             return std::all_of(settled.begin(), settled.end(), [](const auto& isSettled) { return isSettled(); });
