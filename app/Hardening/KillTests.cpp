@@ -200,6 +200,11 @@ TEST_P(KillTest, aWriterKilledAtAnyMomentLeavesOnlyWholeFilesForTheNextStart) {
                 }
             }
             writer.kill();
+            // Writes it finished while the test looked for the next one count as acknowledged too.
+            for (auto report = writer.nextReport(); !report.empty(); report = writer.nextReport()) {
+                ASSERT_EQ(report, std::to_string(acknowledged + 1));
+                ++acknowledged;
+            }
         }
         const auto before = namesIn(folder).size();
         acknowledged = GetParam().restart(folder, acknowledged);
