@@ -128,6 +128,8 @@ CGRect FrameSnapshot::visit(const CALayer& layer, const UIView* view, const Inhe
     key.add(toDevice).add(passed.opacity).add(inherited.clip);
     addLayerSignature(key, layer, presentation, now, !cut);
     if (view) addViewSignature(key, *view, now);
+    const std::size_t drawnBefore = drawn_.key();
+    drawn_.add(key.key()).add(box);
 
     CGRect subtree = box;
     for (const auto& sublayer : layer.sublayers()) subtree = unite(subtree, visit(*sublayer, nullptr, passed, false, now));
@@ -140,7 +142,7 @@ CGRect FrameSnapshot::visit(const CALayer& layer, const UIView* view, const Inhe
     if (view) {
         if (const auto points = backdropReach(*view)) backdrop = *points * scale;
     }
-    nodes_[&layer] = Node{box, uncut, subtree, key.key(), backdrop};
+    nodes_[&layer] = Node{box, uncut, subtree, key.key(), backdrop, drawnBefore};
     return subtree;
 }
 
@@ -176,6 +178,12 @@ std::vector<CGRect> FrameSnapshot::changesSince(const FrameSnapshot& before, con
         }
     }
     return merged(std::move(changes));
+}
+
+std::optional<std::size_t> FrameSnapshot::backdropKey(const CALayer& layer) const {
+    const auto found = nodes_.find(&layer);
+    if (found == nodes_.end() || !found->second.backdropReach) return std::nullopt;
+    return found->second.drawnBefore;
 }
 
 bool FrameSnapshot::reaches(const CALayer& layer, const std::vector<CGRect>& areas) const {

@@ -156,6 +156,17 @@ TEST_F(FrameTests, aMovingRectangleMaskRedrawsOnlyTheStripItCrossedAndCutsAsAMas
     }
 }
 
+// The blur bar keeps its blurred copy from frame to frame: a whole frame after a card beneath it changed blurs the
+// card's new colour, not the kept copy.
+TEST_F(FrameTests, aWholeFrameBlursAfreshWhatChangedBeneathTheBar) {
+    ScreenRenderer renderer(2);
+    renderer.render(*screen);
+    cards[0]->setBackgroundColor(UIColor::red());
+    renderer.invalidate();
+    renderer.render(*screen);
+    EXPECT_LE(largestDifference(renderer.bitmap(), wholeFrame()), 1);
+}
+
 TEST_F(FrameTests, anAnimationRedrawsEachFrameUntilItEnds) {
     ScreenRenderer renderer(1);
     renderer.render(*screen);
