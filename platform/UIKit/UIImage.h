@@ -51,8 +51,8 @@ class UIImage final : public NSObject {
     // The JPEG data of an image made with deferred decoding; none for other images.
     std::optional<std::span<const std::uint8_t>> deferredJPEGData() const;
 
-    explicit UIImage(std::shared_ptr<Deferred> deferred, CGFloat scale = 1,
-                     std::optional<std::string> name = std::nullopt)
+    explicit UIImage(std::shared_ptr<Deferred> deferred) : deferred_(std::move(deferred)) {}
+    UIImage(std::shared_ptr<Deferred> deferred, CGFloat scale, std::string name)
         : deferred_(std::move(deferred)), scale_(scale), name_(std::move(name)) {}
 
 private:
