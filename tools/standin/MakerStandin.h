@@ -29,6 +29,9 @@ public:
     // Stops serving and waits for every request thread; requests held by a noAnswer fault are closed unanswered.
     // Safe to call more than once.
     void stop();
+    // Stops serving, as stop() does, but keeps the port bound without listening, so that every later connection to
+    // it is refused, as a server that is down refuses it. Throws std::runtime_error when the port cannot be kept.
+    void refuseConnections();
 
     int port() const;
     // The scheme is "https" when the options name TLS files, else "http".
