@@ -4,7 +4,11 @@
 
 #include <algorithm>
 
+#include "Assemblys/Modules/UploadingPhotos/tests/OrderSteps.h"
+#include "Common/Services/AppConfigKey.h"
 #include "Dispatch/MainRunLoop.h"
+#include "Foundation/UserDefaults.h"
+#include "ImageIO/ImageCodec.h"
 #include "UIKit/UIImageView.h"
 
 namespace fault_matrix {
@@ -30,6 +34,13 @@ void waitForArrival(Cell& cell, Endpoint endpoint) {
 
 // Launch requests ------------------------------------------------------------------------------------------------
 
+// Whether the relaunch sent a request of the endpoint, while it started or since.
+bool sentSinceRelaunch(Cell& cell, Endpoint endpoint) {
+    const auto& sent = cell.app.launchRequests();
+    return cell.received(endpoint) > 0 ||
+           std::any_of(sent.begin(), sent.end(), [&](const auto& request) { return request.endpoint == endpoint; });
+}
+
 Row launchRow(const std::string& name, Endpoint endpoint, double timeout) {
     return Row{
         .name = name,
@@ -43,14 +54,46 @@ Row launchRow(const std::string& name, Endpoint endpoint, double timeout) {
                 cell.driver.waitFor("MasterViewController");
                 cell.driver.waitFor("No avatars yet");
                 expectNoAlert(cell);
-                if (cell.failure == Failure::refused) return;
-                const auto& sent = cell.app.launchRequests();
-                EXPECT_TRUE(std::any_of(sent.begin(), sent.end(), [&](const auto& r) { return r.endpoint == endpoint; }));
+                if (cell.failure != Failure::refused) {
+                    EXPECT_TRUE(sentSinceRelaunch(cell, endpoint));
+                }
             },
         .stillResponds =
             [](Cell& cell) {
                 tapTab(cell, "wallpapers");
                 cell.driver.waitFor("No wallpapers yet");
+            },
+        .atLaunch = true,
+    };
+}
+
+// The first run's welcome page loads the site's page out of sight, once per installation.
+Row installPingRow() {
+    return Row{
+        .name = "installPing",
+        .endpoint = Endpoint::site,
+        .timeout = 60,
+        .reach =
+            [](Cell& cell) {
+                // The flags as an installation that has not started yet leaves them.
+                UserDefaults::standard().set(false, rawValue(AppConfigKey::onboardingWasShown));
+                UserDefaults::standard().set(false, rawValue(AppConfigKey::installSended));
+                cell.driver.waitFor("MasterViewController");
+            },
+        .send = [](Cell& cell) { cell.app.relaunch(); },
+        .failureShows =
+            [](Cell& cell) {
+                cell.driver.waitFor("Welcome to Orvelle");
+                ASSERT_TRUE(cell.driver.letWorkFinish());
+                expectNoAlert(cell);
+                if (cell.failure != Failure::refused) {
+                    EXPECT_TRUE(sentSinceRelaunch(cell, Endpoint::site));
+                }
+            },
+        .stillResponds =
+            [](Cell& cell) {
+                cell.driver.tap("continueButton");
+                cell.driver.waitFor("BenefitsViewController");
             },
         .atLaunch = true,
     };
@@ -115,6 +158,22 @@ std::vector<Row> avatarRows() {
             .failureShows =
                 [](Cell& cell) {
                     // Silent: the photo choice stays open.
+                    ASSERT_TRUE(cell.driver.letWorkFinish());
+                    expectNoAlert(cell);
+                    EXPECT_TRUE(cell.driver.find("choosePhotoButton"));
+                },
+            .stillResponds =
+                [](Cell& cell) {
+                    cell.driver.tap("closeButton");
+                    cell.driver.waitFor("No avatars yet");
+                }},
+        Row{.name = "clearPhotos",  // each time the photo choice appears
+            .endpoint = Endpoint::uploadImgClear,
+            .timeout = 4,
+            .reach = [](Cell& cell) { cell.driver.waitFor("No avatars yet"); },
+            .send = openPhotoChoice,
+            .failureShows =
+                [](Cell& cell) {
                     ASSERT_TRUE(cell.driver.letWorkFinish());
                     expectNoAlert(cell);
                     EXPECT_TRUE(cell.driver.find("choosePhotoButton"));
@@ -192,6 +251,48 @@ std::vector<Row> avatarRows() {
             .failureShows = stylesStayWithoutAWord,
             .stillResponds = closeStylesToTheList},
     };
+}
+
+// The gallery of a finished order of two styles (eight portraits), made through the maker's API, opened from the
+// list once the server's clock has made it.
+void reachPackGallery(Cell& cell) {
+    const auto order = order_steps::createOrder();
+    const platform::Bitmap photo{64, 64, std::vector<std::uint8_t>(64 * 64 * 4, 200)};
+    for (int position = 1; position <= 5; ++position) {
+        order_steps::send<UploadingPhotosResponse>(ServerAPI::uploadOnePhoto(UploadOnePhotoRequest{
+            deviceIdentifier(), order, std::to_string(position), platform::ImageCodec::encodeJPEG(photo, 0.5)}));
+    }
+    order_steps::send<UploadingPhotosResponse>(ServerAPI::checkUploadedPhoto({order, deviceIdentifier()}));
+    order_steps::send<UploadingSettingsResponse>(
+        ServerAPI::uploadSettings(UploadSettingsRequest{"female", deviceIdentifier(), order, "201,202"}));
+    cell.driver.advance(21 * 60 + 1);
+    tapTab(cell, "wallpapers");  // back on the list, it refreshes
+    tapTab(cell, "avatars");
+    cell.driver.waitFor("tableView@0");
+    cell.driver.tap("tableView@0");
+    cell.driver.waitFor("downloadAllMbLabel");
+    ASSERT_TRUE(cell.driver.letWorkFinish());
+    cell.server.clearRequests();
+}
+
+Row packImagesRow() {
+    return Row{.name = "packImages",
+               .endpoint = Endpoint::image,
+               .timeout = 60,
+               .reach = reachPackGallery,
+               .send = [](Cell& cell) { cell.driver.tap("downloadAllView"); },
+               .failureShows =
+                   [](Cell& cell) {
+                       // The images that cannot be downloaded are skipped, and the end of the run counts them. They
+                       // are fetched one after the other, so eight unanswered ones take eight minutes of the clock.
+                       cell.driver.waitFor("Saved 0 of 8 images", 9 * 60);
+                   },
+               .stillResponds =
+                   [](Cell& cell) {
+                       cell.driver.waitUntilGone("Saved 0 of 8 images");  // the ending shows for a while, over the screen
+                       cell.driver.tap("PackPreviewViewController > backButton");
+                       cell.driver.waitUntilGone("PackPreviewViewController");
+                   }};
 }
 
 // Wallpapers ------------------------------------------------------------------------------------------------------
@@ -338,8 +439,9 @@ std::vector<Row> allRows() {
         launchRow("styles", Endpoint::categoriesJson, 10),
         launchRow("wallpaperList", Endpoint::text2imgsInfo, 10),
         launchRow("enhanceList", Endpoint::upscaleGetList, 10),
+        installPingRow(),
     };
-    for (auto group : {avatarRows(), std::vector<Row>{wallpaperRow("wallpaperOrder", Endpoint::text2imgNew),
+    for (auto group : {avatarRows(), std::vector<Row>{packImagesRow()}, std::vector<Row>{wallpaperRow("wallpaperOrder", Endpoint::text2imgNew),
                                                       wallpaperRow("wallpaperInfo", Endpoint::text2imgInfo)},
                        searchRows(), enhanceRows()}) {
         for (auto& row : group) all.push_back(std::move(row));
