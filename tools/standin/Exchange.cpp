@@ -96,12 +96,16 @@ private:
     // Sends the body piece by piece as the connection takes it, so that even a huge one is never held whole.
     void stream(const PaddedJson &body) {
         response_.status = 200;
-        response_.set_content_provider(body.size(), "application/json",
-                                       [body](std::size_t offset, std::size_t length, httplib::DataSink &sink) {
-                                           constexpr std::size_t pieceBytes = 64 * 1024;
-                                           const auto piece = body.piece(offset, std::min(length, pieceBytes));
-                                           return sink.write(piece.data(), piece.size());
-                                       });
+        response_.set_content_provider(
+            body.size(), "application/json",
+            [body, whole = &services_.hugeBodiesSentWhole](std::size_t offset, std::size_t length,
+                                                           httplib::DataSink &sink) {
+                constexpr std::size_t pieceBytes = 64 * 1024;
+                const auto piece = body.piece(offset, std::min(length, pieceBytes));
+                if (!sink.write(piece.data(), piece.size())) return false;
+                if (offset + piece.size() == body.size()) ++*whole;
+                return true;
+            });
         log("200 (" + std::to_string(body.size()) + " bytes streamed)");
     }
 

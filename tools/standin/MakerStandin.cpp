@@ -43,7 +43,7 @@ struct MakerStandin::Impl {
           startup(options.onboarding),
           latencySeconds(options.latencySeconds),
           services{options.domain, options.tls ? "https" : "http", latencySeconds, options.log, options.recordRequests,
-                   requests,       faults,         stopping,    held,        images,
+                   requests,       faults,         stopping,    held,        hugeBodiesSentWhole, images,
                    avatars,        wallpapers,     upscales,    startup} {}
 
     StandinOptions options;
@@ -57,6 +57,7 @@ struct MakerStandin::Impl {
     FaultTable faults;
     StopSignal stopping;
     HeldRequests held;
+    std::atomic<int> hugeBodiesSentWhole = 0;
     std::atomic<double> latencySeconds;
     Services services;
 
@@ -159,6 +160,8 @@ std::string MakerStandin::searchAddress() const { return serverRoot() + "api/v1/
 void MakerStandin::advanceTime(double seconds) { impl_->clock.advance(seconds); }
 
 std::vector<int> MakerStandin::heldRequestPorts() const { return impl_->held.clientPorts(); }
+
+int MakerStandin::hugeBodiesSentWhole() const { return impl_->hugeBodiesSentWhole; }
 
 void MakerStandin::setLatency(double seconds) { impl_->latencySeconds = seconds; }
 

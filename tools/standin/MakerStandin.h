@@ -60,6 +60,9 @@ public:
     // The client ports of the requests a noAnswer fault holds now; one leaves when the server stops or its client
     // closes the connection (gives up on it).
     std::vector<int> heldRequestPorts() const;
+    // How many replies of a hugeBody fault were written to their last byte; a client that stops reading such a reply
+    // early leaves it out.
+    int hugeBodiesSentWhole() const;
     void removeFault(Endpoint endpoint);
     void removeAllFaults();
 

@@ -66,6 +66,7 @@ TEST_F(FaultTest, AHugeBodyIsOneJsonObjectOfTheAskedSize) {
     EXPECT_EQ(reply->status, 200);
     ASSERT_EQ(reply->body.size(), bytes);
     EXPECT_EQ(json::parse(reply->body)["padding"].get<std::string>().size(), bytes - 14);
+    EXPECT_EQ(standin.hugeBodiesSentWhole(), 1);
 }
 
 TEST(PaddedJsonTest, ItsPiecesJoinIntoTheWholeObject) {

@@ -1,5 +1,5 @@
 // Every request the app sends, crossed with every way it can fail on its way: for each cell the screen shows the
-// failure as it should, the driver can still tap, and no file is left half written.
+// failure as it should, the driver can still tap, no file is left half written, and no huge reply is read whole.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -61,6 +61,8 @@ TEST_P(FaultMatrix, theScreenShowsTheFailureTheAppStillRespondsAndNoFileIsWritte
     ASSERT_NO_FATAL_FAILURE(row.stillResponds(cell));
     ASSERT_TRUE(cell.driver.letWorkFinish());
     EXPECT_THAT(filesWrittenHalf(cell.app.folder()), ::testing::IsEmpty());
+    // A reply that long is given up early, not held in memory whole and parsed while the screen waits.
+    EXPECT_EQ(cell.server.hugeBodiesSentWhole(), 0);
 }
 
 std::string cellName(const ::testing::TestParamInfo<FaultMatrix::ParamType>& cell) {
