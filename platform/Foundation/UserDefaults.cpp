@@ -18,6 +18,8 @@ UserDefaults& UserDefaults::standard() {
 UserDefaults::UserDefaults(std::filesystem::path file) : file_(std::move(file)) { load(); }
 
 void UserDefaults::load() {
+    // What a write cut short by a killed process left; no write of this store has begun yet.
+    removeAbandonedTemporaries(file_.parent_path(), [&](std::string_view name) { return name == file_.filename(); });
     try {
         if (const auto text = readFile(file_)) persisted_ = decodeDefaults(*text);
         return;
@@ -48,8 +50,11 @@ std::optional<UserDefaults::Value> UserDefaults::object(std::string_view key) co
 void UserDefaults::set(Value value, std::string_view key) {
     {
         std::lock_guard lock(valuesMutex_);
-        persisted_.insert_or_assign(std::string(key), std::move(value));
-        ++changeCount_;
+        // The value it holds already (a flag the app sets on every launch) is no change, and costs no write.
+        if (const auto found = persisted_.find(key); found == persisted_.end() || found->second != value) {
+            persisted_.insert_or_assign(std::string(key), std::move(value));
+            ++changeCount_;
+        }
     }
     persist();
 }

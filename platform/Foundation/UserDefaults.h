@@ -14,8 +14,8 @@
 // A persistent store of small typed values under text keys. Each value keeps its type: a Bool is never read back as
 // an integer, an integer never as a double, so a caller can tell "no value" from "a value of another type".
 // Registered defaults answer for keys that were never set; they live in memory only. Every change is written to the
-// store's file before set or removeObject returns; the file is replaced atomically, so a crash leaves the old or the
-// new values, never a broken file. A missing or unusable file never stops the app: the store starts from the
+// store's file before set or removeObject returns (setting the value a key holds is no change and writes nothing);
+// the file is replaced atomically, so a crash leaves the old or the new values, never a broken file. A missing or unusable file never stops the app: the store starts from the
 // registered defaults. Safe to use from any thread.
 class UserDefaults {
 public:
@@ -27,7 +27,7 @@ public:
     static UserDefaults& standard();
 
     // A store kept in `file`, read now. A file that cannot be read or understood is renamed to "<file>.corrupt" and
-    // reported with one warning.
+    // reported with one warning; the temporary files of writes that a killed process cut short are deleted.
     explicit UserDefaults(std::filesystem::path file);
 
     UserDefaults(const UserDefaults&) = delete;

@@ -1,9 +1,11 @@
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "BlurView/TintedBlurView.h"
 #include "Render/Blur.h"
 #include "Render/BlurLook.h"
+#include "Render/KeyHasher.h"
 #include "Render/ViewContent.h"
 
 namespace platform::render {
@@ -46,9 +48,21 @@ SurfacePtr halvedCopy(cairo_surface_t* source, int left, int top, int width, int
     return copy;
 }
 
+// Whether every pixel of the rectangle was drawn in this pass, so that nothing left from an earlier frame lies there.
+bool drawnAfresh(const DrawContext& context, const CGRect& rect) {
+    if (!context.areas) return true;
+    return std::any_of(context.areas->begin(), context.areas->end(), [&](const CGRect& area) {
+        return area.minX() <= rect.minX() && area.minY() <= rect.minY() && area.maxX() >= rect.maxX() &&
+               area.maxY() >= rect.maxY();
+    });
+}
+
 // Replaces what lies under the clip in `area` (device pixels) by its blur: the area with a margin, halved in size
-// while the blur stays wide (a blur that wide loses nothing at the lower resolution), blurred and laid back.
-void blurBackdrop(cairo_t* cairo, const CGRect& area, double sigma, double scale) {
+// while the blur stays wide (a blur that wide loses nothing at the lower resolution), blurred and laid back. The
+// blurred copy is kept while what was drawn beneath (`beneath`, when the pass knows it) stays the same.
+void blurBackdrop(const CGRect& area, double sigma, double scale, std::optional<std::size_t> beneath,
+                  DrawContext& context) {
+    cairo_t* cairo = context.cairo;
     cairo_surface_t* target = cairo_get_target(cairo);
     if (cairo_surface_get_type(target) != CAIRO_SURFACE_TYPE_IMAGE) return;
     cairo_surface_flush(target);
@@ -62,13 +76,24 @@ void blurBackdrop(cairo_t* cairo, const CGRect& area, double sigma, double scale
     const int right = std::min(cairo_image_surface_get_width(target), static_cast<int>(area.maxX()) + margin);
     const int bottom = std::min(cairo_image_surface_get_height(target), static_cast<int>(area.maxY()) + margin);
     if (right <= left || bottom <= top) return;
-    const SurfacePtr copy = halvedCopy(target, left, top, right - left, bottom - top, halvings);
-    blurSurface(copy.get(), sigma / factor);
+    KeyHasher key;
+    key.add(beneath).add(left).add(top).add(right).add(bottom).add(sigma).add(factor);
+    cairo_surface_t* blurred = beneath ? context.caches.backdrops.find(key.key()) : nullptr;
+    SurfacePtr made;
+    if (!blurred) {
+        made = halvedCopy(target, left, top, right - left, bottom - top, halvings);
+        blurSurface(made.get(), sigma / factor);
+        blurred = made.get();
+        // Kept only when made wholly from this pass's drawing of what lies beneath.
+        const CGRect read{static_cast<CGFloat>(left), static_cast<CGFloat>(top), static_cast<CGFloat>(right - left),
+                          static_cast<CGFloat>(bottom - top)};
+        if (beneath && drawnAfresh(context, read)) context.caches.backdrops.keep(key.key(), share(std::move(made)));
+    }
     SavedState state(cairo);
     cairo_identity_matrix(cairo);
     cairo_translate(cairo, left, top);
     cairo_scale(cairo, factor, factor);
-    cairo_set_source_surface(cairo, copy.get(), 0, 0);
+    cairo_set_source_surface(cairo, blurred, 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cairo), factor > 1 ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
     cairo_pattern_set_extend(cairo_get_source(cairo), CAIRO_EXTEND_PAD);
     cairo_set_operator(cairo, CAIRO_OPERATOR_SOURCE);
@@ -95,7 +120,10 @@ void drawVisualEffect(const UIVisualEffectView& effectView, const CGRect& bounds
     addRoundedRect(cairo, bounds, effectView.layer()->cornerRadius(), effectView.layer()->maskedCorners());
     cairo_clip(cairo);
     const double sigma = look.radius * deviceScale(cairo);
-    if (sigma >= 0.5) blurBackdrop(cairo, deviceBox(cairo, bounds), sigma, look.scale);
+    if (sigma >= 0.5) {
+        const auto beneath = context.frame ? context.frame->backdropKey(*effectView.layer()) : std::nullopt;
+        blurBackdrop(deviceBox(cairo, bounds), sigma, look.scale, beneath, context);
+    }
     if (look.tint) {
         setSource(cairo, *look.tint);
         cairo_paint(cairo);

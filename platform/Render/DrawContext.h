@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "Render/BlurredBackdrops.h"
 #include "Render/Cairo.h"
 #include "Render/FrameSnapshot.h"
 #include "Render/ImageSurfaces.h"
@@ -16,6 +17,7 @@ namespace platform::render {
 struct RenderCaches {
     ImageSurfaces images;
     ShadowMasks shadows;
+    BlurredBackdrops backdrops;
     TextLayouts texts;
     VideoFrames videos;
     VectorAnimationFrames animations;

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "QuartzCore/CGGeometry.h"
+#include "Render/KeyHasher.h"
 
 class CALayer;
 class UIView;
@@ -26,13 +27,18 @@ public:
     std::vector<CGRect> changesSince(const FrameSnapshot& before, const CGRect& limits) const;
     // Whether the layer or anything in it draws in one of the areas; true for a layer the frame does not know.
     bool reaches(const CALayer& layer, const std::vector<CGRect>& areas) const;
+    // For a blur view's layer, a key of everything the frame draws before it: the same key, the same pixels beneath.
+    std::optional<std::size_t> backdropKey(const CALayer& layer) const;
 
 private:
     struct Node {
+        // Where the layer's own drawing lands, and where it would land were its mask's rectangle not cutting it.
         CGRect box;
+        CGRect uncut;
         CGRect subtree;
         std::size_t signature = 0;
         std::optional<CGFloat> backdropReach;
+        std::size_t drawnBefore = 0;
     };
     struct Inherited {
         CGAffineTransform toDevice;
@@ -43,6 +49,8 @@ private:
     CGRect visit(const CALayer& layer, const UIView* view, const Inherited& inherited, bool inPlace, double now);
 
     std::unordered_map<const CALayer*, Node> nodes_;
+    // Every layer's drawing so far, in the order they draw.
+    KeyHasher drawn_;
 };
 
 }  // namespace platform::render

@@ -14,8 +14,10 @@ TextEngine& TextEngine::shared() {
 }
 
 TextEngine::TextEngine() {
-    FcConfig* config = FcInitLoadConfigAndFonts();
-    if (!config) fatalError("Text engine: fontconfig has no configuration");
+    // The process's own configuration, loaded once: Pango's font map loads it on a thread of its own and waits for
+    // that thread at its first use, so a second, private configuration would parse the system's files twice.
+    if (!FcInit()) fatalError("Text engine: fontconfig has no configuration");
+    FcConfig* config = FcConfigReference(nullptr);
     fontMap_ = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
     if (!fontMap_) fatalError("Text engine: Pango has no FreeType font map");
     pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(fontMap_), config);

@@ -15,6 +15,7 @@ std::shared_ptr<UIImage> UIImage::fromData(std::span<const std::uint8_t> data, C
 
 struct UIImage::Deferred {
     std::vector<std::uint8_t> data;
+    platform::ImageInfo header{};
     std::once_flag decoding;
     std::shared_ptr<const platform::Bitmap> bitmap;
 };
@@ -25,7 +26,16 @@ std::shared_ptr<UIImage> UIImage::withDeferredDecoding(std::span<const std::uint
     if (info->format != platform::ImageFormat::jpeg) return fromData(data);
     auto deferred = std::make_shared<Deferred>();
     deferred->data.assign(data.begin(), data.end());
+    deferred->header = *info;
     return make(std::move(deferred));
+}
+
+CGSize UIImage::size() const {
+    // A PNG decodes at the size its header gives; a JPEG may turn upright on decoding, which swaps its sides.
+    if (deferred_ && deferred_->header.format == platform::ImageFormat::png) {
+        return {deferred_->header.width / scale_, deferred_->header.height / scale_};
+    }
+    return {bitmap().width / scale_, bitmap().height / scale_};
 }
 
 const platform::Bitmap& UIImage::bitmap() const {
@@ -38,7 +48,7 @@ const platform::Bitmap& UIImage::bitmap() const {
 }
 
 std::optional<std::span<const std::uint8_t>> UIImage::deferredJPEGData() const {
-    if (!deferred_) return std::nullopt;
+    if (!deferred_ || deferred_->header.format != platform::ImageFormat::jpeg) return std::nullopt;
     return std::span<const std::uint8_t>(deferred_->data);
 }
 
@@ -48,10 +58,12 @@ std::shared_ptr<UIImage> UIImage::named(std::string_view name) {
         const auto path = Bundle::main().pathForResource("Images/" + std::string(name) + std::string(suffix), "png");
         if (!path) continue;
         std::ifstream file(*path, std::ios::binary);
-        const std::vector<std::uint8_t> data{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
-        auto bitmap = platform::ImageCodec::decode(data);
-        if (!bitmap) return nullptr;
-        return make(std::move(*bitmap), scale, std::string(name));
+        auto deferred = std::make_shared<Deferred>();
+        deferred->data.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        const auto info = platform::ImageCodec::inspect(deferred->data);
+        if (!info) return nullptr;
+        deferred->header = *info;
+        return make(std::move(deferred), scale, std::string(name));
     }
     return nullptr;
 }

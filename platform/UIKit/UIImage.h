@@ -14,7 +14,9 @@
 
 // An immutable image: decoded pixels, the scale they were made for, and, when it has one, the name it was loaded by
 // (screen dumps show it). An image made from JPEG data with deferred decoding keeps the data and decodes it when its
-// pixels or size are first asked for, as the platform's images do. Safe to share between threads.
+// pixels or size are first asked for, and an image of the bundle when its pixels are first asked for (its size is the
+// header's), as the platform's images do: a screen that is never drawn never decodes its pictures. Safe to share
+// between threads.
 class UIImage final : public NSObject {
     NS_RUNTIME_NAME("UIImage")
 
@@ -37,11 +39,11 @@ class UIImage final : public NSObject {
     // fromData). A JPEG damaged past its header gives an empty image once decoded.
     static std::shared_ptr<UIImage> withDeferredDecoding(std::span<const std::uint8_t> data);
     // The image of an asset of the app's bundle, "Images/<name>@3x.png" (scale 3), "@2x" (scale 2) or without a
-    // suffix (scale 1), the first that exists; none when there is none.
+    // suffix (scale 1), the first that exists; none when there is none or its header is no image's.
     static std::shared_ptr<UIImage> named(std::string_view name);
 
     // Size in points: pixels divided by the scale.
-    CGSize size() const { return {bitmap().width / scale_, bitmap().height / scale_}; }
+    CGSize size() const;
     CGFloat scale() const { return scale_; }
     const platform::Bitmap& bitmap() const;
     const std::optional<std::string>& name() const { return name_; }
@@ -49,7 +51,9 @@ class UIImage final : public NSObject {
     // The JPEG data of an image made with deferred decoding; none for other images.
     std::optional<std::span<const std::uint8_t>> deferredJPEGData() const;
 
-    explicit UIImage(std::shared_ptr<Deferred> deferred) : deferred_(std::move(deferred)) {}
+    explicit UIImage(std::shared_ptr<Deferred> deferred, CGFloat scale = 1,
+                     std::optional<std::string> name = std::nullopt)
+        : deferred_(std::move(deferred)), scale_(scale), name_(std::move(name)) {}
 
 private:
     std::shared_ptr<const platform::Bitmap> bitmap_;

@@ -87,6 +87,10 @@ void MakerStandin::start() {
     impl.server = serverFor(impl.options);
     installRoutes(*impl.server, impl.services);
     impl.server->new_task_queue = [] { return new httplib::ThreadPool(requestThreads); };
+    // cpp-httplib writes a reply's head and body apart; with Nagle's algorithm on, the body of a reply on a reused
+    // connection waits for the client's delayed acknowledgement of the head (some 40 ms), where a real server answers
+    // at once.
+    impl.server->set_tcp_nodelay(true);
     // cpp-httplib shares ports by default (SO_REUSEPORT); a port another server holds must be refused instead.
     impl.server->set_socket_options([&impl](socket_t socket) {
         int on = 1;

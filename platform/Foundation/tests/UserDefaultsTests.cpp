@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -110,6 +111,24 @@ TEST_F(UserDefaultsTest, registeredDefaultsAnswerButAreNeverWritten) {
     EXPECT_EQ(reloaded.object("isRated"), std::nullopt);
     EXPECT_EQ(reloaded.object("authToken"), std::nullopt);
     EXPECT_EQ(reloaded.value<bool>("installSended"), true);
+}
+
+TEST_F(UserDefaultsTest, settingTheValueAKeyHoldsWritesNothing) {
+    // Each write puts a new file in place of the old, so the file's identity tells whether one happened.
+    const auto identity = [this] {
+        struct stat status {};
+        EXPECT_EQ(::stat(file().c_str(), &status), 0);
+        return status.st_ino;
+    };
+    UserDefaults defaults(file());
+    defaults.register_({{"onboardingWasShown", true}});
+    defaults.set(true, "onboardingWasShown");  // equal to its default, but set: written
+    const auto written = identity();
+    defaults.set(true, "onboardingWasShown");
+    EXPECT_EQ(identity(), written);
+    defaults.set(std::int64_t{1}, "onboardingWasShown");  // a value of another type is another value
+    EXPECT_NE(identity(), written);
+    EXPECT_EQ(UserDefaults(file()).integer("onboardingWasShown"), 1);
 }
 
 TEST_F(UserDefaultsTest, aBadFileIsMovedAsideWithOneWarningAndTheStoreStartsFromTheDefaults) {

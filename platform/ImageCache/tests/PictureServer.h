@@ -3,7 +3,8 @@
 #include <condition_variable>
 #include <cstddef>
 #include <mutex>
-#include <regex>
+#include <cstdio>
+#include <optional>
 #include <set>
 #include <string>
 
@@ -16,15 +17,14 @@ class PictureServer {
 public:
     PictureServer() {
         server_.respondWith([this](const httplib::Request& request, httplib::Response& response) {
-            static const std::regex picturePath(R"(/img/([A-Za-z-]+)_(\d+)x(\d+)\.jpg)");
-            std::smatch match;
             if (request.path == "/page") return response.set_content("<html><body>Hello</body></html>", "text/html");
-            if (!std::regex_match(request.path, match, picturePath)) {
+            const auto asked = parsePicturePath(request.path);
+            if (!asked) {
                 response.status = 404;
                 return;
             }
-            waitUnlessHeld(match[1]);
-            const auto jpeg = platform::ImageCodec::encodeJPEG(picture(std::stoi(match[2]), std::stoi(match[3])), 0.8);
+            waitUnlessHeld(asked->name);
+            const auto jpeg = platform::ImageCodec::encodeJPEG(picture(asked->width, asked->height), 0.8);
             response.set_content(std::string(jpeg.begin(), jpeg.end()), "image/jpeg");
         });
     }
@@ -57,6 +57,24 @@ public:
     }
 
 private:
+    struct PicturePath {
+        std::string name;
+        int width;
+        int height;
+    };
+    // "/img/NAME_WxH.jpg", NAME of letters and dashes, W and H of digits.
+    static std::optional<PicturePath> parsePicturePath(const std::string& path) {
+        char name[64];
+        int width = 0;
+        int height = 0;
+        int end = 0;
+        if (std::sscanf(path.c_str(), "/img/%63[A-Za-z-]_%d%*[x]%d.jpg%n", name, &width, &height, &end) != 3 ||
+            static_cast<std::size_t>(end) != path.size() || width <= 0 || height <= 0) {
+            return std::nullopt;
+        }
+        return PicturePath{name, width, height};
+    }
+
     void waitUnlessHeld(const std::string& name) {
         std::unique_lock lock(mutex_);
         released_.wait(lock, [&] { return !held_.contains(name); });

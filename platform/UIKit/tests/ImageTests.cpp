@@ -66,13 +66,18 @@ TEST(UIImage, namedImagesComeFromTheBundleWithTheScaleOfTheirSuffix) {
     const test_support::ScratchFolder folder{{"resources-dir"}};
     write(folder / "resources-dir/Images/mark@3x.png", platform::ImageCodec::encodePNG(checkerboard(30, 30)));
     write(folder / "resources-dir/Images/plain.png", platform::ImageCodec::encodePNG(checkerboard(5, 5)));
+    write(folder / "resources-dir/Images/text.png", {'n', 'o', 't', ' ', 'a', ' ', 'P', 'N', 'G'});
     const auto mark = UIImage::named("mark");
     const auto plain = UIImage::named("plain");
     EXPECT_FALSE(UIImage::named("missing"));
+    EXPECT_FALSE(UIImage::named("text"));
     ASSERT_TRUE(mark);
     EXPECT_EQ(mark->scale(), 3);
     EXPECT_EQ(mark->size(), (CGSize{10, 10}));
     EXPECT_EQ(mark->name(), "mark");
+    EXPECT_EQ(mark->bitmap().rgba, checkerboard(30, 30).rgba);
+    EXPECT_FALSE(mark->deferredJPEGData());
     ASSERT_TRUE(plain);
     EXPECT_EQ(plain->scale(), 1);
+    EXPECT_EQ(plain->size(), (CGSize{5, 5}));
 }
