@@ -85,6 +85,8 @@ void Transfer::configure() {
         curl_easy_setopt(h, CURLOPT_CAINFO, caFile.c_str());
     }
     curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errorText_.data());
+    // Refuses an announced length at once; a body of unannounced length is stopped in receiveBody.
+    curl_easy_setopt(h, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(longestReplyBody));
 
     const auto method = methodName(request_->httpMethod);
     if (request_->httpMethod == HTTPMethod::head) {
@@ -123,6 +125,10 @@ void Transfer::noteActivity() { lastActivity_ = clock_->now(); }
 
 std::size_t Transfer::receiveBody(char* data, std::size_t size, std::size_t count, void* transfer) {
     auto& self = *static_cast<Transfer*>(transfer);
+    if (self.responseBody_.size() + size * count > longestReplyBody) {
+        self.replyTooLong_ = true;
+        return CURL_WRITEFUNC_ERROR;
+    }
     self.responseBody_.insert(self.responseBody_.end(), data, data + size * count);
     return size * count;
 }
@@ -151,6 +157,10 @@ int Transfer::progress(void* transfer, curl_off_t, curl_off_t downloaded, curl_o
 }
 
 void Transfer::complete(CURLcode code) {
+    if (code == CURLE_FILESIZE_EXCEEDED || replyTooLong_) {
+        return fail(TransportErrorKind::other,
+                    "the reply is longer than " + std::to_string(longestReplyBody) + " bytes");
+    }
     if (code != CURLE_OK) {
         const std::string detail = errorText_[0] ? errorText_.data() : curl_easy_strerror(code);
         return fail(kindOf(code), detail);

@@ -54,6 +54,7 @@ private:
     std::shared_ptr<Clock> clock_;
     DispatchTime lastActivity_;
     curl_off_t bytesMoved_ = 0;
+    bool replyTooLong_ = false;
     HTTPHeaders responseHeaders_;
     std::vector<std::uint8_t> responseBody_;
     std::array<char, CURL_ERROR_SIZE> errorText_{};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -20,6 +21,12 @@ struct HTTPResponse {
     // Where the response came from, after redirections.
     URL url;
 };
+
+// The longest reply body a request takes in, in bytes; a longer reply fails as a transport error (of kind `other`)
+// without being read whole. Replies are held in memory and decoded on the completion queue, which is often the main
+// one, so an unbounded body (a misbehaving server or proxy) would otherwise exhaust memory and freeze the screen; the
+// largest replies, photos, are a few megabytes.
+inline constexpr std::size_t longestReplyBody = 32 * 1024 * 1024;
 
 enum class TransportErrorKind { timedOut, cannotConnect, cancelled, nameNotResolved, tlsFailure, other };
 

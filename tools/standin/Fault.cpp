@@ -34,6 +34,15 @@ Fault Fault::reply(std::string jsonBody) {
     return fault;
 }
 
+Fault Fault::otherShape() { return of(Kind::otherShape); }
+Fault Fault::resetMidBody() { return of(Kind::resetMidBody); }
+
+Fault Fault::hugeBody(std::size_t bytes) {
+    Fault fault = of(Kind::hugeBody);
+    fault.bytes = bytes;
+    return fault;
+}
+
 Fault Fault::times(int count) const {
     Fault fault = *this;
     fault.remaining = count;

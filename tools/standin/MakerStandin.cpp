@@ -7,7 +7,9 @@
 
 #include <httplib.h>
 #include <signal.h>
+#include <netinet/in.h>
 #include <sys/socket.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <mutex>
@@ -41,7 +43,7 @@ struct MakerStandin::Impl {
           startup(options.onboarding),
           latencySeconds(options.latencySeconds),
           services{options.domain, options.tls ? "https" : "http", latencySeconds, options.log, options.recordRequests,
-                   requests,       faults,         stopping,    held,        images,
+                   requests,       faults,         stopping,    held,        hugeBodiesSentWhole, images,
                    avatars,        wallpapers,     upscales,    startup} {}
 
     StandinOptions options;
@@ -55,6 +57,7 @@ struct MakerStandin::Impl {
     FaultTable faults;
     StopSignal stopping;
     HeldRequests held;
+    std::atomic<int> hugeBodiesSentWhole = 0;
     std::atomic<double> latencySeconds;
     Services services;
 
@@ -66,6 +69,11 @@ struct MakerStandin::Impl {
     bool started = false;
     bool stopped = false;
     std::atomic<int> port = 0;
+    int refusingSocket = -1;  // the port, bound and not listening, once connections are refused
+
+    ~Impl() {
+        if (refusingSocket >= 0) close(refusingSocket);
+    }
 };
 
 MakerStandin::MakerStandin(StandinOptions options) : impl_(std::make_unique<Impl>(std::move(options))) {}
@@ -122,6 +130,24 @@ void MakerStandin::stop() {
     impl_->listener.join();
 }
 
+void MakerStandin::refuseConnections() {
+    stop();
+    std::lock_guard lock(impl_->lifecycle);
+    if (!impl_->started || impl_->refusingSocket >= 0) return;
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    int on = 1;
+    setsockopt(socket, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(impl_->port.load()));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    if (socket < 0 || bind(socket, reinterpret_cast<const sockaddr *>(&address), sizeof address) != 0) {
+        if (socket >= 0) close(socket);
+        throw std::runtime_error("cannot keep 127.0.0.1:" + std::to_string(impl_->port) + " to refuse connections");
+    }
+    impl_->refusingSocket = socket;
+}
+
 int MakerStandin::port() const { return impl_->port; }
 
 std::string MakerStandin::serverRoot() const {
@@ -138,6 +164,8 @@ std::string MakerStandin::searchAddress() const { return serverRoot() + "api/v1/
 void MakerStandin::advanceTime(double seconds) { impl_->clock.advance(seconds); }
 
 std::vector<int> MakerStandin::heldRequestPorts() const { return impl_->held.clientPorts(); }
+
+int MakerStandin::hugeBodiesSentWhole() const { return impl_->hugeBodiesSentWhole; }
 
 void MakerStandin::setLatency(double seconds) { impl_->latencySeconds = seconds; }
 

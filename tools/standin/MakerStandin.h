@@ -29,6 +29,9 @@ public:
     // Stops serving and waits for every request thread; requests held by a noAnswer fault are closed unanswered.
     // Safe to call more than once.
     void stop();
+    // Stops serving, as stop() does, but keeps the port bound without listening, so that every later connection to
+    // it is refused, as a server that is down refuses it. Throws std::runtime_error when the port cannot be kept.
+    void refuseConnections();
 
     int port() const;
     // The scheme is "https" when the options name TLS files, else "http".
@@ -57,6 +60,9 @@ public:
     // The client ports of the requests a noAnswer fault holds now; one leaves when the server stops or its client
     // closes the connection (gives up on it).
     std::vector<int> heldRequestPorts() const;
+    // How many replies of a hugeBody fault were written to their last byte; a client that stops reading such a reply
+    // early leaves it out.
+    int hugeBodiesSentWhole() const;
     void removeFault(Endpoint endpoint);
     void removeAllFaults();
 

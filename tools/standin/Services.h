@@ -27,6 +27,7 @@ struct Services {
     FaultTable &faults;
     StopSignal &stopping;
     HeldRequests &held;
+    std::atomic<int> &hugeBodiesSentWhole;  // huge bodies written to their last byte
     ImageStore &images;
     AvatarOrders &avatars;
     WallpaperOrders &wallpapers;

@@ -1,10 +1,14 @@
 // Faults injected per endpoint: what the client gets, and that a faulted request changes nothing.
 #include "StandinClient.h"
 
+#include "standin/PaddedJson.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include <cerrno>
 
 #include <chrono>
 #include <future>
@@ -40,6 +44,105 @@ TEST_F(FaultTest, AnsweringFaultsReplaceTheReply) {
     }
     EXPECT_EQ(client.getJson("/step/orders_info/?device_id=phone")["orders"], json::array());
     EXPECT_EQ(standin.requests(Endpoint::orderNew).size(), std::size(cases));
+}
+
+TEST_F(FaultTest, AnotherShapeKeepsTheKeysOfTheRepliesWithValuesOfWrongTypes) {
+    standin.injectFault(Endpoint::ordersInfo, Fault::otherShape());
+    const json reply = client.getJson("/step/orders_info/?device_id=phone");
+    ASSERT_TRUE(reply.is_object());
+    for (const char *key : {"status", "order_id", "order", "orders", "genders", "categories", "upscale_id", "list"}) {
+        EXPECT_TRUE(reply.contains(key)) << key;
+    }
+    EXPECT_TRUE(reply["status"].is_number());
+    EXPECT_TRUE(reply["orders"].is_object());
+    EXPECT_TRUE(reply["order_id"].is_array());
+}
+
+TEST_F(FaultTest, AHugeBodyIsOneJsonObjectOfTheAskedSize) {
+    constexpr std::size_t bytes = 3'000'017;
+    standin.injectFault(Endpoint::genderJson, Fault::hugeBody(bytes));
+    const auto reply = client.get("/step/gender_json?lang=en");
+    ASSERT_TRUE(reply);
+    EXPECT_EQ(reply->status, 200);
+    ASSERT_EQ(reply->body.size(), bytes);
+    EXPECT_EQ(json::parse(reply->body)["padding"].get<std::string>().size(), bytes - 14);
+    EXPECT_EQ(standin.hugeBodiesSentWhole(), 1);
+}
+
+TEST(PaddedJsonTest, ItsPiecesJoinIntoTheWholeObject) {
+    for (const std::size_t bytes : {0ul, 14ul, 15ul, 100ul}) {
+        const PaddedJson body(bytes);
+        const std::string whole = body.piece(0, body.size());
+        EXPECT_EQ(whole.size(), std::max<std::size_t>(bytes, 14));
+        EXPECT_EQ(json::parse(whole)["padding"], std::string(whole.size() - 14, 'x'));
+        for (const std::size_t length : {1ul, 3ul, 13ul, 64ul}) {
+            std::string joined;
+            for (std::size_t offset = 0; offset < body.size(); offset += length) joined += body.piece(offset, length);
+            EXPECT_EQ(joined, whole) << bytes << " in pieces of " << length;
+        }
+        EXPECT_EQ(body.piece(body.size(), 10), "");
+    }
+}
+
+// A raw connection to the stand-in, to see what arrives before a reset.
+class RawConnection {
+public:
+    explicit RawConnection(int port) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<std::uint16_t>(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        connectError_ = connect(socket_, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0 ? 0 : errno;
+    }
+    ~RawConnection() { close(socket_); }
+    RawConnection(const RawConnection &) = delete;
+    RawConnection &operator=(const RawConnection &) = delete;
+
+    int connectError() const { return connectError_; }
+    void send(const std::string &text) const { ASSERT_EQ(::send(socket_, text.data(), text.size(), 0), ssize_t(text.size())); }
+    // Everything that arrives until the peer ends the connection, and how it ended (0: orderly, else the errno).
+    std::pair<std::string, int> receiveAll() const {
+        std::string received;
+        char buffer[4096];
+        while (true) {
+            const ssize_t count = recv(socket_, buffer, sizeof buffer, 0);
+            if (count > 0) received.append(buffer, static_cast<std::size_t>(count));
+            if (count == 0) return {received, 0};
+            if (count < 0) return {received, errno};
+        }
+    }
+
+private:
+    int socket_;
+    int connectError_ = 0;
+};
+
+TEST_F(FaultTest, AResetMidBodyAnnouncesAWholeBodySendsHalfAndResets) {
+    standin.injectFault(Endpoint::orderNew, Fault::resetMidBody());
+    const RawConnection connection(standin.port());
+    ASSERT_EQ(connection.connectError(), 0);
+    connection.send("POST /step/order_new?device_id=phone HTTP/1.1\r\nHost: " + client.hostName("localhost") +
+                    "\r\nContent-Length: 0\r\n\r\n");
+    const auto [received, ending] = connection.receiveAll();
+    EXPECT_EQ(ending, ECONNRESET);
+    const auto headersEnd = received.find("\r\n\r\n");
+    ASSERT_NE(headersEnd, std::string::npos) << received;
+    EXPECT_NE(received.find("Content-Length: 16384"), std::string::npos) << received.substr(0, headersEnd);
+    EXPECT_EQ(received.size() - headersEnd - 4, 8192u);
+    EXPECT_EQ(client.getJson("/step/orders_info/?device_id=phone")["orders"], json::array());
+}
+
+TEST_F(FaultTest, ARefusingServerRefusesEveryConnectionAndKeepsItsRecord) {
+    client.post("/step/order_new?device_id=phone");
+    const int port = standin.port();
+    standin.refuseConnections();
+    EXPECT_EQ(standin.port(), port);
+    EXPECT_EQ(RawConnection(port).connectError(), ECONNREFUSED);
+    EXPECT_FALSE(client.get("/step/site"));
+    EXPECT_EQ(standin.requests(Endpoint::orderNew).size(), 1u);
+    standin.refuseConnections();  // once is enough; again changes nothing
+    standin.stop();
+    EXPECT_EQ(RawConnection(port).connectError(), ECONNREFUSED);
 }
 
 TEST_F(FaultTest, AFaultStaysUntilRemovedAndTouchesOnlyItsEndpoint) {

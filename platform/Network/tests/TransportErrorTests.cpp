@@ -115,3 +115,53 @@ TEST_F(TransportErrorTests, aPlainAddressIsRefusedUnlessThePlainHttpSettingAllow
     EXPECT_TRUE(server.received().empty());
     EXPECT_EQ(responseOf(sendWithPlainHttp("on")).statusCode, 200);
 }
+
+// A reply up to the longest body is taken whole; one byte more fails without being read whole, whether its length is
+// announced or it comes in chunks.
+TEST_F(TransportErrorTests, aReplyLongerThanTheLongestBodyFailsWhetherItsLengthIsAnnouncedOrNot) {
+    const struct {
+        std::size_t bytes;
+        bool chunked;
+        bool taken;
+    } cases[] = {
+        {longestReplyBody, false, true},
+        {longestReplyBody + 1, false, false},
+        {longestReplyBody, true, true},
+        {longestReplyBody + 1, true, false},
+    };
+    for (const auto& [bytes, chunked, taken] : cases) {
+        SCOPED_TRACE(std::to_string(bytes) + (chunked ? " in chunks" : " announced"));
+        LoopbackServer server;
+        server.respondWith([bytes, chunked](const httplib::Request&, httplib::Response& response) {
+            const auto piece = [bytes](std::size_t offset, httplib::DataSink& sink) {
+                static const std::string filler(1 << 16, 'x');
+                const auto length = std::min(filler.size(), bytes - offset);
+                return sink.write(filler.data(), length);
+            };
+            if (!chunked) {
+                response.set_content_provider(bytes, "text/plain", [piece](std::size_t offset, std::size_t,
+                                                                           httplib::DataSink& sink) {
+                    return piece(offset, sink);
+                });
+                return;
+            }
+            auto sent = std::make_shared<std::size_t>(0);
+            response.set_chunked_content_provider("text/plain", [piece, sent, bytes](std::size_t, httplib::DataSink& sink) {
+                if (*sent == bytes) {
+                    sink.done();
+                    return true;
+                }
+                const auto before = *sent;
+                *sent += std::min<std::size_t>(1 << 16, bytes - before);
+                return piece(before, sink);
+            });
+        });
+        const auto result = send(TestTarget(server.url("/"), "img/big"));
+        if (taken) {
+            EXPECT_EQ(responseOf(result).body.size(), bytes);
+        } else {
+            expectError(result, TransportErrorKind::other);
+            EXPECT_NE(std::get<TransportError>(result).message.find("longer than"), std::string::npos);
+        }
+    }
+}
