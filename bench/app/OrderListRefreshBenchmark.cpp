@@ -14,44 +14,22 @@
 #include "Common/Services/UploadServiceAssembly.h"
 #include "Core/Settings.h"
 #include "Dispatch/MainRunLoop.h"
+#include "OrderReplies.h"
 #include "UIKit/UIWindow.h"
 
 namespace {
 
 constexpr int orderCount = 500;
 constexpr int changedOrders = 10;
+constexpr int previewImages = 4;
 constexpr int refreshesPerRun = 20;
 constexpr double goalRatio = 2;
-
-std::shared_ptr<OrdersInfo> order(int id, bool finished, const std::string& leftText) {
-    auto order = std::make_shared<OrdersInfo>();
-    order->order_id = id;
-    order->status = finished ? "done" : "process";
-    order->left_text = leftText;
-    if (finished) {
-        auto images = std::make_shared<OrdersResults>();
-        images->category_id = "101";
-        images->imgs.emplace(4, std::make_shared<OrdersImages>());
-        order->results = std::map<std::string, std::shared_ptr<OrdersResults>>{{"101", images}};
-    }
-    return order;
-}
-
-// Every third order finished, the others in process; `later` moves the remaining time of ten orders in process on.
-std::vector<std::shared_ptr<OrdersInfo>> reply(bool later) {
-    std::vector<std::shared_ptr<OrdersInfo>> orders;
-    for (int id = 0; id < orderCount; ++id) {
-        const bool changed = later && id % (orderCount / changedOrders) == 1;
-        orders.push_back(order(id, id % 3 == 0, changed ? "20 min" : "21 min"));
-    }
-    return orders;
-}
 
 // The list service's order list, refreshed from the two replies in turn by difference, as the service refreshes
 // it from the server; the other lists stay empty.
 class ReplayedOrders final : public UploadServiceType {
 public:
-    explicit ReplayedOrders(std::vector<std::vector<std::shared_ptr<OrdersInfo>>> replies)
+    explicit ReplayedOrders(std::vector<bench::OrderReply> replies)
         : replies_(std::move(replies)) {
         rows_.replace(orderRows(replies_[0]));
     }
@@ -75,7 +53,7 @@ public:
     void refreshEnhanceOrders(const Resolve&, const Reject&) override {}
 
 private:
-    std::vector<std::vector<std::shared_ptr<OrdersInfo>>> replies_;
+    std::vector<bench::OrderReply> replies_;
     SharedList<OrdersPackModel> rows_;
     std::size_t next_ = 0;
 };
@@ -89,7 +67,7 @@ public:
 
 int main() {
     platform::Settings::shared().override("resources-dir", ORVELLE_RESOURCE_BUNDLE);
-    const std::vector<std::vector<std::shared_ptr<OrdersInfo>>> replies = {reply(false), reply(true)};
+    const auto replies = bench::orderReplies(orderCount, changedOrders, previewImages);
 
     // The reference: the bare difference of the list service.
     SharedList<OrdersPackModel> bare;

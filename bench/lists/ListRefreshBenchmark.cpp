@@ -7,41 +7,20 @@
 #include "Common/Services/OrderRows.h"
 #include "Common/Services/SharedList.h"
 #include "Core/Settings.h"
+#include "OrderReplies.h"
 
 namespace {
 
 constexpr int orderCount = 10000;
 constexpr int changedOrders = 10;
+constexpr int previewImages = 0;
 constexpr int refreshesPerRun = 20;
-
-std::shared_ptr<OrdersInfo> order(int id, bool finished, const std::string& leftText) {
-    auto order = std::make_shared<OrdersInfo>();
-    order->order_id = id;
-    order->status = finished ? "done" : "process";
-    order->left_text = leftText;
-    if (finished) {
-        auto images = std::make_shared<OrdersResults>();
-        images->category_id = "101";
-        order->results = std::map<std::string, std::shared_ptr<OrdersResults>>{{"101", images}};
-    }
-    return order;
-}
-
-// Every third order finished, the others in process; `later` moves the remaining time of ten orders in process on.
-std::vector<std::shared_ptr<OrdersInfo>> reply(bool later) {
-    std::vector<std::shared_ptr<OrdersInfo>> orders;
-    for (int id = 0; id < orderCount; ++id) {
-        const bool changed = later && id % (orderCount / changedOrders) == 1;
-        orders.push_back(order(id, id % 3 == 0, changed ? "20 min" : "21 min"));
-    }
-    return orders;
-}
 
 }  // namespace
 
 int main() {
     platform::Settings::shared().override("resources-dir", ORVELLE_RESOURCE_BUNDLE);
-    const std::vector<std::vector<std::shared_ptr<OrdersInfo>>> replies = {reply(false), reply(true)};
+    const auto replies = bench::orderReplies(orderCount, changedOrders, previewImages);
 
     SharedList<OrdersPackModel> refreshed;
     refreshed.replace(orderRows(replies[0]));

@@ -1,5 +1,6 @@
 #include "Dispatch/DispatchQueue.h"
 
+#include <algorithm>
 #include <array>
 #include <deque>
 #include <mutex>
@@ -21,10 +22,11 @@ private:
     QualityOfService quality_;
 };
 
-class SerialQueue final : public DispatchQueue {
+// Runs at most `width` items at once, starting them in the order they came; a serial queue has width 1.
+class BoundedQueue final : public DispatchQueue {
 public:
-    SerialQueue(std::string label, QualityOfService quality)
-        : DispatchQueue(std::move(label)), state_(std::make_shared<State>(quality)) {}
+    BoundedQueue(std::string label, std::size_t width, QualityOfService quality)
+        : DispatchQueue(std::move(label)), state_(std::make_shared<State>(width, quality)) {}
 
     void async(Work work) override { enqueue(state_, std::move(work)); }
 
@@ -36,28 +38,34 @@ public:
 
 private:
     struct State {
-        explicit State(QualityOfService q) : quality(q) {}
-        QualityOfService quality;
+        State(std::size_t w, QualityOfService q) : width(w), quality(q) {}
+        const std::size_t width;
+        const QualityOfService quality;
         std::mutex mutex;
         std::deque<Work> waiting;
-        bool scheduled = false;
+        std::size_t running = 0;  // chains of runners, each taking one item after the other
     };
 
     static void enqueue(const std::shared_ptr<State>& state, Work work) {
         std::lock_guard lock(state->mutex);
         state->waiting.push_back(std::move(work));
-        if (!state->scheduled) {
-            state->scheduled = true;
-            schedule(state);
+        if (state->running < state->width) {
+            ++state->running;
+            runNext(state);
         }
     }
 
-    // Runs one item, then hands the rest back to the pool, so a busy serial queue does not hold a thread forever.
-    static void schedule(const std::shared_ptr<State>& state) {
+    // Runs one item, then hands the rest back to the pool, so a busy queue does not hold a thread forever. Another
+    // chain may have taken the item this one was started for: then this chain ends.
+    static void runNext(const std::shared_ptr<State>& state) {
         WorkerPool::shared().submit(state->quality, [state] {
             Work next;
             {
                 std::lock_guard lock(state->mutex);
+                if (state->waiting.empty()) {
+                    --state->running;
+                    return;
+                }
                 next = std::move(state->waiting.front());
                 state->waiting.pop_front();
             }
@@ -65,9 +73,9 @@ private:
             next = nullptr;
             std::lock_guard lock(state->mutex);
             if (state->waiting.empty()) {
-                state->scheduled = false;
+                --state->running;
             } else {
-                schedule(state);
+                runNext(state);
             }
         });
     }
@@ -97,7 +105,12 @@ DispatchQueue& DispatchQueue::global(QualityOfService quality) {
 }
 
 std::shared_ptr<DispatchQueue> DispatchQueue::makeSerial(std::string label, QualityOfService quality) {
-    return std::make_shared<SerialQueue>(std::move(label), quality);
+    return makeBounded(std::move(label), 1, quality);
+}
+
+std::shared_ptr<DispatchQueue> DispatchQueue::makeBounded(std::string label, std::size_t width,
+                                                          QualityOfService quality) {
+    return std::make_shared<BoundedQueue>(std::move(label), std::max<std::size_t>(width, 1), quality);
 }
 
 void DispatchQueue::asyncAfter(DispatchTime deadline, Work work) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -23,6 +24,9 @@ public:
     static DispatchQueue& global(QualityOfService quality = QualityOfService::default_);
     static std::shared_ptr<DispatchQueue> makeSerial(std::string label,
                                                      QualityOfService quality = QualityOfService::default_);
+    // Runs at most `width` items at once (at least one), starting them in the order they came, on the same pool.
+    static std::shared_ptr<DispatchQueue> makeBounded(std::string label, std::size_t width,
+                                                      QualityOfService quality = QualityOfService::default_);
 
     virtual void async(Work work) = 0;
     // Hands `work` to this queue once the current clock reaches `deadline`.

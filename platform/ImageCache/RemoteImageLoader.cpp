@@ -1,5 +1,8 @@
 #include "ImageCache/RemoteImageLoader.h"
 
+#include <algorithm>
+#include <thread>
+
 #include "Dispatch/DispatchQueue.h"
 #include "ImageIO/ImageCodec.h"
 
@@ -22,7 +25,11 @@ struct RemoteImageLoader::Load {
 };
 
 namespace {
-DispatchQueue& background() { return DispatchQueue::global(QualityOfService::userInitiated); }
+// Each decode holds a downloaded photo and its pixels, and each thread that decodes keeps an allocator arena of its
+// own; decodes beyond a few at once only hold more of both, while the cores they would take are the ones the main
+// thread and the downloads need. A screenful of tiles still decodes in a couple of rounds.
+constexpr unsigned maximumDecodeWidth = 4;
+std::size_t decodeWidth() { return std::clamp(std::thread::hardware_concurrency(), 2u, maximumDecodeWidth); }
 }  // namespace
 
 RemoteImageLoader& RemoteImageLoader::shared() {
@@ -30,7 +37,9 @@ RemoteImageLoader& RemoteImageLoader::shared() {
     return loader;
 }
 
-RemoteImageLoader::RemoteImageLoader() : downloads_(URLSession::shared()) {}
+RemoteImageLoader::RemoteImageLoader()
+    : downloads_(URLSession::shared()),
+      decoding_(DispatchQueue::makeBounded("image-decoding", decodeWidth(), QualityOfService::userInitiated)) {}
 
 std::shared_ptr<ImageLoadTask> RemoteImageLoader::retrieveImage(const URL& url, ImageLoadOptions options,
                                                                 ImageLoadCompletion completion) {
@@ -46,7 +55,7 @@ std::shared_ptr<ImageLoadTask> RemoteImageLoader::retrieveImage(const URL& url, 
     if (auto image = load->cache->memory().image(load->key(), identifier)) {
         load->succeed(std::move(image), ImageOrigin::memory);
     } else if (load->cache->disk().contains(load->key(), identifier)) {
-        background().async([this, load] { readFromDisk(load); });
+        decoding_->async([this, load] { readFromDisk(load); });
     } else {
         // Joined here and now, so that loads started one after the other share the download.
         download(load);
@@ -63,9 +72,10 @@ void RemoteImageLoader::readFromDisk(const std::shared_ptr<Load>& load) {
 }
 
 void RemoteImageLoader::download(const std::shared_ptr<Load>& load) {
-    load->task->waitFor(downloads_.join(load->url, [load](std::shared_ptr<const TransportResult> result) {
+    load->task->waitFor(downloads_.join(load->url, [load, decoding = decoding_](
+                                                       std::shared_ptr<const TransportResult> result) {
         // Off the session's delegate queue at once: it serves every download.
-        background().async([load, result = std::move(result)] { downloaded(load, result); });
+        decoding->async([load, result = std::move(result)] { downloaded(load, result); });
     }));
 }
 

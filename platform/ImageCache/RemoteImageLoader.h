@@ -28,4 +28,6 @@ private:
     static void decodeOnMain(const std::shared_ptr<Load>& load, const std::shared_ptr<const TransportResult>& result);
 
     platform::detail::SharedDownloads downloads_;
+    // Where downloaded and cached data become images.
+    std::shared_ptr<DispatchQueue> decoding_;
 };

@@ -19,9 +19,9 @@ namespace platform::detail {
 // The image downloads in flight, one per URL however many loads wait for it. A load joins the download of its URL
 // (starting it when there is none) and may leave it again; the download is cancelled only when the last load has
 // left. At most maximumRunning downloads run at once; the others wait their turn in the order they were asked for,
-// not yet sent (so their timeout has not begun), so that a grid of many images neither opens more connections than a
-// server serves at once nor holds more downloaded photos and decodes in memory. Safe to use from any thread;
-// deliveries run on the session's delegate queue and must hand heavy work on.
+// not yet sent (so their timeout has not begun), so that a grid of many images opens no more connections than a server
+// serves at once (the loader bounds its decodes on its own). Safe to use from any thread; deliveries run on the
+// session's delegate queue and must hand heavy work on.
 class SharedDownloads {
 public:
     using Delivery = std::function<void(std::shared_ptr<const TransportResult>)>;

@@ -48,22 +48,30 @@ void unpremultiply(Bitmap& bitmap) {
     }
 }
 
-// The source pixels as libswscale wants them. Its vector code loads whole registers, reading up to 16 bytes past the
-// last pixel of a row, and is fastest on aligned rows: so each row starts on a 64-byte boundary (the widest
-// registers) and spare bytes follow the last one. A tightly packed narrow picture would be read past its end.
-class ScalerSource {
+// The source pixels as libswscale wants them, a band of rows at a time: its vector code loads whole registers,
+// reading up to 16 bytes past the last pixel of a row, and is fastest on aligned rows, so each row starts on a 64-byte
+// boundary (the widest registers) and spare bytes follow the last one. A tightly packed narrow picture would be read
+// past its end. Bands keep this copy small whatever the picture's size; libswscale keeps the rows its filter still
+// needs from earlier bands.
+class ScalerBand {
 public:
-    ScalerSource(const Bitmap& bitmap, bool premultiplied)
-        : stride_((std::size_t(bitmap.width) * 4 + alignment - 1) / alignment * alignment),
-          storage_(stride_ * std::size_t(bitmap.height) + spare + alignment - 1) {
+    static constexpr int rowCount = 16;
+
+    explicit ScalerBand(int width)
+        : rowBytes_(std::size_t(width) * 4),
+          stride_((rowBytes_ + alignment - 1) / alignment * alignment),
+          storage_(stride_ * rowCount + spare + alignment - 1) {
         void* start = storage_.data();
         std::size_t space = storage_.size();
-        rows_ = static_cast<std::uint8_t*>(std::align(alignment, stride_ * std::size_t(bitmap.height) + spare,
-                                                      start, space));
-        const std::size_t rowBytes = std::size_t(bitmap.width) * 4;
-        for (std::size_t y = 0; y < std::size_t(bitmap.height); ++y) {
-            const std::span<std::uint8_t> row(rows_ + y * stride_, rowBytes);
-            std::copy_n(bitmap.rgba.begin() + std::ptrdiff_t(y * rowBytes), rowBytes, row.begin());
+        rows_ = static_cast<std::uint8_t*>(std::align(alignment, stride_ * rowCount + spare, start, space));
+    }
+
+    // Copies `count` rows of `bitmap` from row `first` on.
+    void fill(const Bitmap& bitmap, int first, int count, bool premultiplied) {
+        for (std::size_t y = 0; y < std::size_t(count); ++y) {
+            const std::span<std::uint8_t> row(rows_ + y * stride_, rowBytes_);
+            std::copy_n(bitmap.rgba.begin() + std::ptrdiff_t((std::size_t(first) + y) * rowBytes_), rowBytes_,
+                        row.begin());
             if (premultiplied) premultiply(row);
         }
     }
@@ -75,6 +83,7 @@ private:
     static constexpr std::size_t alignment = 64;
     static constexpr std::size_t spare = 64;
 
+    std::size_t rowBytes_;
     std::size_t stride_;
     std::vector<std::uint8_t> storage_;
     std::uint8_t* rows_ = nullptr;
@@ -84,13 +93,18 @@ bool scale(const Bitmap& source, bool premultiplied, Bitmap& target) {
     SwsContext* context = sws_getContext(source.width, source.height, AV_PIX_FMT_RGBA, target.width, target.height,
                                          AV_PIX_FMT_RGBA, scaleFlags, nullptr, nullptr, nullptr);
     if (context == nullptr) return false;
-    const ScalerSource rows(source, premultiplied);
+    ScalerBand band(source.width);
     // libswscale reads four planes and four strides, whatever the format.
-    const std::uint8_t* const sourcePlanes[4] = {rows.rows(), nullptr, nullptr, nullptr};
-    const int sourceStrides[4] = {rows.stride(), 0, 0, 0};
+    const std::uint8_t* const sourcePlanes[4] = {band.rows(), nullptr, nullptr, nullptr};
+    const int sourceStrides[4] = {band.stride(), 0, 0, 0};
     std::uint8_t* const targetPlanes[4] = {target.rgba.data(), nullptr, nullptr, nullptr};
     const int targetStrides[4] = {target.width * 4, 0, 0, 0};
-    const int scaled = sws_scale(context, sourcePlanes, sourceStrides, 0, source.height, targetPlanes, targetStrides);
+    int scaled = 0;
+    for (int first = 0; first < source.height; first += ScalerBand::rowCount) {
+        const int count = std::min(ScalerBand::rowCount, source.height - first);
+        band.fill(source, first, count, premultiplied);
+        scaled += sws_scale(context, sourcePlanes, sourceStrides, first, count, targetPlanes, targetStrides);
+    }
     sws_freeContext(context);
     return scaled == target.height;
 }

@@ -1,5 +1,6 @@
 #include "Network/Transfer.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "Core/FatalError.h"
@@ -129,8 +130,20 @@ std::size_t Transfer::receiveBody(char* data, std::size_t size, std::size_t coun
         self.replyTooLong_ = true;
         return CURL_WRITEFUNC_ERROR;
     }
+    if (self.responseBody_.empty()) self.reserveAnnouncedBody();
     self.responseBody_.insert(self.responseBody_.end(), data, data + size * count);
     return size * count;
+}
+
+// A body of announced length is received into one buffer of that size: growing it step by step would copy a photo
+// several times over and leave the allocator with freed blocks of every size. The announcement is only a hint, and a
+// hostile one may not make us reserve more than the longest reply taken (a longer announced one is refused anyway).
+void Transfer::reserveAnnouncedBody() {
+    curl_off_t length = -1;
+    if (curl_easy_getinfo(handle_, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) != CURLE_OK) return;
+    if (length > 0) {
+        responseBody_.reserve(std::min(static_cast<std::size_t>(length), longestReplyBody));
+    }
 }
 
 std::size_t Transfer::receiveHeader(char* data, std::size_t size, std::size_t count, void* transfer) {

@@ -42,6 +42,7 @@ public:
 private:
     void configure();
     void noteActivity();
+    void reserveAnnouncedBody();
     static std::size_t receiveBody(char* data, std::size_t size, std::size_t count, void* transfer);
     static std::size_t receiveHeader(char* data, std::size_t size, std::size_t count, void* transfer);
     static int progress(void* transfer, curl_off_t, curl_off_t downloaded, curl_off_t, curl_off_t uploaded);

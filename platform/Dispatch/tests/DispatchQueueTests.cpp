@@ -103,6 +103,28 @@ TEST(SerialQueue, runsOneItemAtATimeInOrder) {
     for (int value = 0; value < 50; ++value) EXPECT_EQ(order[static_cast<std::size_t>(value)], value);
 }
 
+TEST(BoundedQueue, runsAtMostItsWidthAtOnce) {
+    constexpr int width = 3;
+    constexpr int items = 60;
+    auto queue = DispatchQueue::makeBounded("test.bounded", width);
+    std::atomic<int> running = 0;
+    std::atomic<int> mostAtOnce = 0;
+    std::atomic<int> finished = 0;
+    for (int value = 0; value < items; ++value) {
+        queue->async([&, value] {
+            const int now = ++running;
+            for (int seen = mostAtOnce; now > seen && !mostAtOnce.compare_exchange_weak(seen, now);) {
+            }
+            // The first items wait until the queue is full, so that the width is reached, not merely allowed.
+            while (value < width && mostAtOnce < width) std::this_thread::yield();
+            --running;
+            ++finished;
+        });
+    }
+    ASSERT_TRUE(platform::MainRunLoop::runUntil([&] { return finished == items; }));
+    EXPECT_EQ(mostAtOnce, width);
+}
+
 TEST(SerialQueue, delayedWorkRunsEvenWhenTheQueueWasReleased) {
     const test_support::ManualClockScope clock;
     std::atomic<bool> ran = false;
