@@ -23,3 +23,7 @@ if(ORVELLE_SANITIZE)
   target_compile_options(orvelle_options INTERFACE ${sanitize_flags})
   target_link_options(orvelle_options INTERFACE ${sanitize_flags})
 endif()
+
+# Every program links the sanitizers' suppressions of reports that belong to Debian libraries (compiled once).
+add_library(orvelle_sanitizer_suppressions OBJECT ${PROJECT_SOURCE_DIR}/cmake/SanitizerSuppressions.cpp)
+target_link_libraries(orvelle_sanitizer_suppressions PRIVATE orvelle_options)
