@@ -23,3 +23,14 @@ if(ORVELLE_SANITIZE)
   target_compile_options(orvelle_options INTERFACE ${sanitize_flags})
   target_link_options(orvelle_options INTERFACE ${sanitize_flags})
 endif()
+
+# LLVM's linker links the large sanitized test programs several times faster than the GNU one.
+include(CheckLinkerFlag)
+check_linker_flag(CXX -fuse-ld=lld ORVELLE_HAVE_LLD)
+if(ORVELLE_HAVE_LLD)
+  target_link_options(orvelle_options INTERFACE -fuse-ld=lld)
+endif()
+
+# Every program links the sanitizers' suppressions of reports that belong to Debian libraries (compiled once).
+add_library(orvelle_sanitizer_suppressions OBJECT ${PROJECT_SOURCE_DIR}/cmake/SanitizerSuppressions.cpp)
+target_link_libraries(orvelle_sanitizer_suppressions PRIVATE orvelle_options)

@@ -33,13 +33,6 @@ URL loopbackURL(const std::string& scheme, int port, std::string_view pathAndQue
 
 }  // namespace
 
-#if defined(__SANITIZE_THREAD__)
-// cpp-httplib comes from Debian without ThreadSanitizer instrumentation, so its own synchronisation (one-time
-// initialisation among them) is invisible and its worker threads look racy; the races would be the library's, not
-// the code under test.
-extern "C" const char* __tsan_default_suppressions() { return "race:libcpp-httplib.so\n"; }
-#endif
-
 std::string ReceivedRequest::header(const std::string& name) const {
     const auto found = headers.find(name);
     return found == headers.end() ? std::string() : found->second;

@@ -7,6 +7,7 @@
 
 #include "Assemblys/Modules/EnhanceResult/EnhanceResultAssembly.h"
 #include "Assemblys/Modules/EnhanceResult/View/EnhanceResultViewController.h"
+#include "Assemblys/Modules/EnhanceUpload/View/EnhanceUploadViewController.h"
 #include "Common/Network/ImageToolReplyModels.h"
 #include "Common/Network/MapResponse.h"
 #include "Common/Network/Providers.h"
@@ -52,7 +53,14 @@ protected:
     void openUpload(std::shared_ptr<UIImage> photo) {
         showPreview(std::move(photo));
         driver.tap("downloadView");
-        driver.waitFor("Uploading Your Photo");
+        waitForUploadScreen();
+    }
+
+    // The upload screen on top of the flow. Its uploading texts are no sign of it: a quick reply may replace them
+    // before the first look.
+    void waitForUploadScreen() {
+        driver.waitUntil([&] { return top<EnhanceUploadViewController>() != nullptr; }, 10,
+                         [] { return std::string("the upload screen did not open"); });
     }
 
     // The controller on top of the flow's stack.

@@ -105,7 +105,7 @@ TEST_F(EnhanceResultScreen, previewShowsThePickedPhotoAndAnotherPickedPhotoIsThe
     EXPECT_EQ(picked->size(), (CGSize{800, 600}));
 
     driver.tap("Next");
-    driver.waitFor("Uploading Your Photo");
+    waitForUploadScreen();
     EXPECT_EQ(top<EnhanceUploadViewController>()->backgroundImageView->image(), picked);
 }
 

@@ -32,7 +32,6 @@ TEST_F(EnhanceUploadScreen, uploadsThePhotoPollsOneCheckASecondAndOpensTheCompar
     ASSERT_TRUE(upload);
     EXPECT_EQ(upload->title(), "EnhanceUpload");
     EXPECT_EQ(upload->backgroundImageView->image(), photo);
-    EXPECT_EQ(driver.text("progressTitleLabel"), "This takes a few seconds…");
 
     driver.waitFor("Enhancing Your Photo");
     const auto generatingSince = app.clock().now();
@@ -126,6 +125,7 @@ TEST_F(EnhanceUploadScreen, aFailedUploadLeavesTheScreenUploadingWithoutAMessage
         ASSERT_TRUE(server.waitForRequests(Endpoint::upscaleNew, 1, std::chrono::seconds(30)));
         EXPECT_TRUE(noStatusCheckBeyond(0, 40)) << name;  // past the upload's 25 s timeout
         EXPECT_EQ(driver.text("titleLabel"), "Uploading Your Photo") << name;
+        EXPECT_EQ(driver.text("progressTitleLabel"), "This takes a few seconds…") << name;
         EXPECT_TRUE(top<EnhanceUploadViewController>()) << name;
         server.removeAllFaults();
     }
@@ -142,8 +142,9 @@ TEST_F(EnhanceUploadScreen, backStopsThePollingAtOnceWhetherTheUploadOrACheckIsU
     EXPECT_FALSE(driver.find("Result"));
     EXPECT_EQ(stack().size(), 1u);
 
-    // Back before the upload has answered: the upload ends, and no check follows it.
+    // Back before the upload has answered (the server holds it): the upload ends, and no check follows it.
     server.clearRequests();
+    server.injectFault(Endpoint::upscaleNew, Fault::noAnswer().times(1));
     openUpload(photo);
     driver.tap("backButton");
     driver.waitFor("Preview");

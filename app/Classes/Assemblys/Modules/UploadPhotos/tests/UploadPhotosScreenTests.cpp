@@ -7,6 +7,7 @@
 
 #include "Assemblys/Modules/UploadPhotos/UploadPhotosAssembly.h"
 #include "Assemblys/Modules/UploadPhotos/View/UploadPhotosViewController.h"
+#include "Assemblys/Modules/UploadingPhotos/View/UploadingPhotosViewController.h"
 #include "Assemblys/Modules/UploadingPhotos/tests/OrderSteps.h"
 #include "Common/Modules/tests/FrameTestModule.h"
 #include "Foundation/AtomicFile.h"
@@ -79,6 +80,15 @@ protected:
         driver.waitFor("UploadingPhotosViewController");
     }
 
+    // The upload screen in the flow's stack, under the gender choice once that is pushed (which a quick finish reply
+    // may do before the first look).
+    std::shared_ptr<UploadingPhotosViewController> uploadScreen() {
+        for (const auto& controller : stage->coordinator()->router()->navigationController()->viewControllers()) {
+            if (auto screen = std::dynamic_pointer_cast<UploadingPhotosViewController>(controller)) return screen;
+        }
+        return nullptr;
+    }
+
     // How many uploads have succeeded, as the upload screen's bar (1 / the uploads left out of five) tells.
     int uploadsDone() {
         const auto bar = std::dynamic_pointer_cast<UIProgressView>(driver.find("progressView"))->progress();
@@ -118,8 +128,10 @@ TEST_F(UploadPhotosScreen, aNewOrderIsCreatedOnceAndItsPickedPhotosAreUploadedUp
 
     const auto picked = selfies(5);
     pickAndWaitForTheUpload(picked);
-    EXPECT_EQ(driver.text("totalUploadedCountLabel"), "Photos to upload: 5");
     order_steps::waitForRequests(server, Endpoint::uploadImgFinish, 1);
+    const auto uploading = uploadScreen();
+    ASSERT_TRUE(uploading);
+    EXPECT_EQ(uploading->totalUploadedCountLabel->text(), "Photos to upload: 5");
     const auto uploads = server.requests(Endpoint::uploadImgOne);
     ASSERT_EQ(uploads.size(), 5u);
     for (const auto& upload : uploads) EXPECT_EQ(upload.path, "/step/upload_img_one/1001");

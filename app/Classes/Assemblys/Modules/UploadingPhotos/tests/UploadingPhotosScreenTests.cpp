@@ -71,6 +71,9 @@ protected:
 TEST_F(UploadingPhotosScreen, fivePhotosGoToTheirNumberedHostsAtOnceThenTheFinishOpensTheGenderChoice) {
     const auto order = order_steps::createOrder();
     openUpload(5, order);
+    // Held from here: once the finish request has gone out, the gender choice may already cover the screen.
+    const auto bar = std::dynamic_pointer_cast<UIProgressView>(driver.find("progressView"));
+    ASSERT_TRUE(bar);
 
     EXPECT_EQ(driver.text("titleLabel"), "Uploading Photos");
     EXPECT_EQ(driver.text("totalUploadedCountLabel"), "Photos to upload: 5");
@@ -99,8 +102,8 @@ TEST_F(UploadingPhotosScreen, fivePhotosGoToTheirNumberedHostsAtOnceThenTheFinis
     ASSERT_EQ(finish.size(), 1u);
     EXPECT_EQ(finish[0].path, "/step/upload_img_finish/" + order);
     EXPECT_EQ(finish[0].queryValue("device_id"), deviceIdentifier());
-    EXPECT_EQ(progress(), 1.0f);
-    EXPECT_TRUE(std::dynamic_pointer_cast<UIProgressView>(driver.find("progressView"))->lastChangeAnimated());
+    EXPECT_EQ(bar->progress(), 1.0f);
+    EXPECT_TRUE(bar->lastChangeAnimated());
 
     driver.waitFor("Who Is in the Photos?");
     EXPECT_EQ(genderChoiceOrderId(), order);
