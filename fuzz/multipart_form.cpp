@@ -4,13 +4,14 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
-#include <sys/time.h>
 #include <unistd.h>
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <cerrno>
 #include <string>
 #include <string_view>
 
@@ -48,19 +49,31 @@ std::string request(std::string_view input) {
     return text;
 }
 
-// Sends the request and reads the answer to its end; false when the stand-in did not answer in time.
+// Sends the request and reads the answer to its end; false when the stand-in closed without a whole answer. One that
+// never answers is a hang, which libFuzzer's time limit reports.
 bool exchange(int port, const std::string& text) {
     const int connection = socket(AF_INET, SOCK_STREAM, 0);
     if (connection < 0) std::abort();
-    const timeval patience{30, 0};
-    setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+    // Each exchange leaves its connection waiting out TIME_WAIT at the server for a minute; at a thousand exchanges a
+    // second one client address would run out of ports and meet its own old connections, so the client turns over
+    // the addresses of 127.0.0.0/8, which are all loopback.
+    static std::uint32_t exchanges = 0;
+    sockaddr_in client{};
+    client.sin_family = AF_INET;
+    client.sin_addr.s_addr = htonl(INADDR_LOOPBACK + 1 + exchanges++ % 0xFFFF00);
+    if (bind(connection, reinterpret_cast<const sockaddr*>(&client), sizeof client) != 0) std::abort();
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<std::uint16_t>(port));
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) std::abort();
+    // libFuzzer's once-a-second timer for its time limits interrupts waiting calls (EINTR); a connection
+    // interrupted on its way is complete once connect says so (EISCONN).
+    while (connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 && errno != EISCONN) {
+        if (errno != EINTR && errno != EALREADY) std::abort();
+    }
     for (std::size_t sent = 0; sent < text.size();) {
         const auto count = send(connection, text.data() + sent, text.size() - sent, MSG_NOSIGNAL);
+        if (count < 0 && errno == EINTR) continue;
         if (count <= 0) break;  // the stand-in may refuse a request before reading all of it
         sent += static_cast<std::size_t>(count);
     }
@@ -68,9 +81,15 @@ bool exchange(int port, const std::string& text) {
     std::string answer;
     char buffer[4096];
     ssize_t count = 0;
-    while ((count = recv(connection, buffer, sizeof buffer, 0)) > 0) answer.append(buffer, static_cast<std::size_t>(count));
+    while ((count = recv(connection, buffer, sizeof buffer, 0)) > 0 || (count < 0 && errno == EINTR)) {
+        if (count > 0) answer.append(buffer, static_cast<std::size_t>(count));
+    }
+    const int failure = count < 0 ? errno : 0;
     close(connection);
-    return count == 0 && answer.starts_with("HTTP/1.1 ");
+    if (count == 0 && answer.starts_with("HTTP/1.1 ")) return true;
+    std::fprintf(stderr, "after %zu bytes of answer (%s): %s\n", answer.size(), answer.substr(0, 40).c_str(),
+                 failure ? std::strerror(failure) : "closed");
+    return false;
 }
 
 }  // namespace

@@ -1,10 +1,11 @@
 // Format texts as the localised tables hold them, with the arguments the app passes: any format gives a text, with
-// or without a locale, whatever specifiers, positions and arguments meet.
+// or without a locale, whatever specifiers, positions and arguments meet; a text without a specifier stays as it is.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -31,6 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (auto count = input.ConsumeIntegralInRange(0, 4); count > 0; --count) arguments.push_back(argument(input));
     const auto format = input.ConsumeRemainingBytesAsString();
     const Locale* locale = localeChoice < locales.size() ? &locales[localeChoice] : nullptr;
-    String::formatArguments(locale, format, arguments);
+    const auto text = String::formatArguments(locale, format, arguments);
+    if (format.find('%') == std::string::npos && text != format) std::abort();
     return 0;
 }
