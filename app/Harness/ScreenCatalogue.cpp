@@ -6,29 +6,20 @@
 #include "AppDelegate/AppDelegate.h"
 #include "Assemblys/Modules/SearchAI/SearchAIAssembly.h"
 #include "Assemblys/Modules/Wallpapers/WallpapersAssembly.h"
-#include "Common/Modules/tests/FrameTestModule.h"
 #include "Harness/ModuleStage.h"
 #include "UIKit/UIApplication.h"
 
 namespace {
-using StageScreen = std::function<void(ModuleStage&, DependencyContainer&)>;
-
-// The frame's own test module is not one of the app's, so it joins the container and its storyboard first.
-void stageFrameTest(ModuleStage& stage, DependencyContainer& container) {
-    registerFrameTestStoryboard();
-    container.apply<FrameTestAssembly>();
-    stage.show<FrameTestAssembly>();
-}
+using StageScreen = std::function<void(ModuleStage&)>;
 
 // A tab's root screen, whose flow hides the navigation bar.
 template <class Assembly>
-void stageTabRoot(ModuleStage& stage, DependencyContainer&) {
+void stageTabRoot(ModuleStage& stage) {
     stage.show<Assembly>().view->navigationController()->setNavigationBarHidden(true);
 }
 
 const std::map<std::string, StageScreen, std::less<>>& screens() {
     static const std::map<std::string, StageScreen, std::less<>> catalogue = {
-        {"FrameTest", stageFrameTest},
         {"SearchAI", stageTabRoot<SearchAIAssembly>},
         {"Wallpapers", stageTabRoot<WallpapersAssembly>},
     };
@@ -50,7 +41,7 @@ platform::AutomationCommand showScreenCommand() {
                 const auto app = std::dynamic_pointer_cast<AppDelegate>(UIApplication::shared().delegate());
                 if (!app) throw platform::AutomationError{"The app has not launched"};
                 stage = std::make_shared<ModuleStage>(app->container());
-                found->second(*stage, *app->container());
+                found->second(*stage);
                 driver.settle();
             }};
 }

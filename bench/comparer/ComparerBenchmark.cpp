@@ -2,15 +2,12 @@
 // move updates the handle, the line and the clip of the upper photo, and draws the frame. Measured against the floor
 // of any frame of that screen: one Cairo paint of a screen-size image onto the screen's pixels. The handle follows a
 // finger at 120 frames a second when a move costs at most 3 floors.
-#include <cairo.h>
-
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <vector>
 
-#include "BenchSupport.h"
+#include "ScreenDrawing.h"
 #include "Common/Views/SlidableImage/SlidableImage.h"
 #include "Render/ScreenRenderer.h"
 #include "UIKit/UIKit.h"
@@ -25,26 +22,6 @@ constexpr int photoWidth = 4032;
 constexpr int photoHeight = 3024;
 constexpr int moves = 60;
 constexpr int runs = 31;
-
-// A 12 MP photo-like image: smooth colour fields with fine grain, different for each seed.
-std::shared_ptr<UIImage> photo(int seed) {
-    platform::Bitmap bitmap{photoWidth, photoHeight,
-                            std::vector<std::uint8_t>(static_cast<std::size_t>(photoWidth) * photoHeight * 4)};
-    std::uint32_t grain = 2166136261u * static_cast<std::uint32_t>(seed + 1);
-    for (int y = 0; y < photoHeight; ++y) {
-        for (int x = 0; x < photoWidth; ++x) {
-            grain = grain * 1664525u + 1013904223u;
-            const double u = static_cast<double>(x) / photoWidth, v = static_cast<double>(y) / photoHeight;
-            const auto channel = [&](double phase) {
-                const double value = 0.5 + 0.4 * std::sin(6 * u + phase + seed) * std::cos(5 * v - phase);
-                return static_cast<std::uint8_t>(std::clamp(value * 255 + (grain >> 28) - 8, 0.0, 255.0));
-            };
-            std::uint8_t* pixel = &bitmap.rgba[(static_cast<std::size_t>(y) * photoWidth + x) * 4];
-            pixel[0] = channel(0), pixel[1] = channel(2), pixel[2] = channel(4), pixel[3] = 255;
-        }
-    }
-    return UIImage::make(std::move(bitmap));
-}
 
 // The handle image's stand-in: a 50-point disc, as the result screen's handle shows.
 std::shared_ptr<UIImage> handleImage() {
@@ -66,24 +43,7 @@ int main() {
     const int pixelWidth = static_cast<int>(screenSize.width * scale);
     const int pixelHeight = static_cast<int>(screenSize.height * scale);
 
-    // The floor: one screen-size image painted over the screen's pixels.
-    cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixelWidth, pixelHeight);
-    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixelWidth, pixelHeight);
-    {
-        cairo_t* painter = cairo_create(image);
-        cairo_set_source_rgba(painter, 0.3, 0.5, 0.7, 0.9);
-        cairo_paint(painter);
-        cairo_destroy(painter);
-    }
-    cairo_t* cairo = cairo_create(target);
-    const auto floor = bench::medianTime(runs, [&] {
-        cairo_set_source_surface(cairo, image, 0, 0);
-        cairo_paint(cairo);
-        cairo_surface_flush(target);
-    });
-    cairo_destroy(cairo);
-    cairo_surface_destroy(image);
-    cairo_surface_destroy(target);
+    const auto floor = bench::screenPaintFloor(pixelWidth, pixelHeight, runs);
 
     // The result screen: a dark background, the picture area with the comparer filling it.
     const auto root = UIView::make({0, 0, screenSize.width, screenSize.height});
@@ -92,7 +52,8 @@ int main() {
     area->layer()->setCornerRadius(20);
     area->setClipsToBounds(true);
     root->addSubview(area);
-    const auto comparer = SlidableImage::make(area->bounds(), photo(1), photo(2), handleImage());
+    const auto comparer = SlidableImage::make(area->bounds(), bench::photoLikeImage(photoWidth, photoHeight, 1),
+                                                bench::photoLikeImage(photoWidth, photoHeight, 2), handleImage());
     area->addSubview(comparer);
 
     platform::ScreenRenderer renderer(scale);

@@ -1,15 +1,11 @@
 // One frame of a busy screen at scale 3 (a grid of 30 photo tiles with shadows and rounded corners, captions, and a
 // blurred bar over the top row), drawn whole and redrawn after one tile changed, against the floor of any frame of
 // that size: one Cairo paint of a full-screen image onto the screen's pixels.
-#include <cairo.h>
-
-#include <cmath>
-#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
 
-#include "BenchSupport.h"
+#include "ScreenDrawing.h"
 #include "BlurView/TintedBlurView.h"
 #include "Render/ScreenRenderer.h"
 #include "UIKit/UIKit.h"
@@ -21,26 +17,6 @@ constexpr CGSize screenSize{390, 844};
 constexpr int columns = 5;
 constexpr int rows = 6;
 constexpr int runs = 31;
-
-// A photo-like image: smooth colour fields with fine grain, different for each seed.
-std::shared_ptr<UIImage> photo(int seed) {
-    constexpr int side = 600;
-    platform::Bitmap bitmap{side, side, std::vector<std::uint8_t>(static_cast<std::size_t>(side) * side * 4)};
-    std::uint32_t grain = 2166136261u * static_cast<std::uint32_t>(seed + 1);
-    for (int y = 0; y < side; ++y) {
-        for (int x = 0; x < side; ++x) {
-            grain = grain * 1664525u + 1013904223u;
-            const double u = static_cast<double>(x) / side, v = static_cast<double>(y) / side;
-            const auto channel = [&](double phase) {
-                const double value = 0.5 + 0.4 * std::sin(6 * u + phase + seed) * std::cos(5 * v - phase);
-                return static_cast<std::uint8_t>(std::clamp(value * 255 + (grain >> 28) - 8, 0.0, 255.0));
-            };
-            std::uint8_t* pixel = &bitmap.rgba[(static_cast<std::size_t>(y) * side + x) * 4];
-            pixel[0] = channel(0), pixel[1] = channel(2), pixel[2] = channel(4), pixel[3] = 255;
-        }
-    }
-    return UIImage::make(std::move(bitmap));
-}
 
 struct Screen {
     std::shared_ptr<UIView> root = UIView::make({0, 0, screenSize.width, screenSize.height});
@@ -94,27 +70,10 @@ int main() {
     const int pixelWidth = static_cast<int>(screenSize.width * scale);
     const int pixelHeight = static_cast<int>(screenSize.height * scale);
 
-    // The floor: one full-screen image painted over the screen's pixels.
-    cairo_surface_t* target = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixelWidth, pixelHeight);
-    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, pixelWidth, pixelHeight);
-    {
-        cairo_t* painter = cairo_create(image);
-        cairo_set_source_rgba(painter, 0.3, 0.5, 0.7, 0.9);
-        cairo_paint(painter);
-        cairo_destroy(painter);
-    }
-    cairo_t* cairo = cairo_create(target);
-    const auto floor = bench::medianTime(runs, [&] {
-        cairo_set_source_surface(cairo, image, 0, 0);
-        cairo_paint(cairo);
-        cairo_surface_flush(target);
-    });
-    cairo_destroy(cairo);
-    cairo_surface_destroy(image);
-    cairo_surface_destroy(target);
+    const auto floor = bench::screenPaintFloor(pixelWidth, pixelHeight, runs);
 
     std::vector<std::shared_ptr<UIImage>> photos;
-    for (int index = 0; index < columns * rows + 1; ++index) photos.push_back(photo(index));
+    for (int index = 0; index < columns * rows + 1; ++index) photos.push_back(bench::photoLikeImage(600, 600, index));
     const Screen screen = busyScreen(photos);
     platform::ScreenRenderer renderer(scale);
     const auto cold = bench::timeOnce([&] { renderer.render(*screen.root); });

@@ -131,6 +131,10 @@ const std::vector<AutomationCommand>& automationCommands() {
          }},
         {"pick-cancel", "pick-cancel", 0, 0, [](Arguments, Driver driver, Out) { driver.cancelPicker(); }},
         {"advance", "advance SECONDS", 1, 1, [](Arguments a, Driver driver, Out) { driver.advance(a.number(0)); }},
+        {"let-work-finish", "let-work-finish", 0, 0,
+         [](Arguments, Driver driver, Out) {
+             if (!driver.letWorkFinish()) throw AutomationError{"The app was still busy after the real-time allowance"};
+         }},
         {"wait", "wait QUERY [SECONDS]", 1, 2,
          [](Arguments a, Driver driver, Out) { driver.waitFor(a[0], waitSeconds(a)); }},
         {"wait-gone", "wait-gone QUERY [SECONDS]", 1, 2,

@@ -45,8 +45,8 @@ struct AutomationCommand {
 // The driver's commands:
 //   tap QUERY [X Y] | drag QUERY X1 Y1 X2 Y2 [SECONDS] | swipe QUERY left|right|up|down | swipe-back |
 //   scroll-to QUERY | type QUERY TEXT | type-focused TEXT | backspace [COUNT] | alert TITLE | prompt KIND CHOICE |
-//   pick FILE... | pick-cancel | advance SECONDS | wait QUERY [SECONDS] | wait-gone QUERY [SECONDS] |
-//   dump [QUERY] | dump-json [QUERY] | dump-rows LIST
+//   pick FILE... | pick-cancel | advance SECONDS | let-work-finish | wait QUERY [SECONDS] |
+//   wait-gone QUERY [SECONDS] | dump [QUERY] | dump-json [QUERY] | dump-rows LIST
 // QUERY is an ElementQuery (quoted when it has blanks); points are in the element's coordinates; TEXT and TITLE are
 // the rest of the line; FILE is the name of a file the photo picker offers; waits last 10 seconds by default.
 const std::vector<AutomationCommand>& automationCommands();

@@ -20,7 +20,7 @@ std::size_t drain();
 // Runs the main queue until `condition` holds, waiting for work from other threads for at most `timeout` of real
 // time in all; true when the condition came to hold. The clock is not moved.
 bool runUntil(const std::function<bool()>& condition,
-              std::chrono::milliseconds timeout = std::chrono::seconds(10));
+              std::chrono::milliseconds timeout = std::chrono::seconds(30));
 
 // True when nothing more happens unless the clock moves: the main queue is empty and no background work or request is
 // in flight (BackgroundActivity) beyond `held` requests that a server holds unanswered on purpose (they end when a

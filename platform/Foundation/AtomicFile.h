@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -22,8 +23,15 @@ std::optional<std::string> readFile(const std::filesystem::path& path);
 void writeFileAtomically(const std::filesystem::path& path, std::string_view contents);
 
 // As writeFileAtomically, but only when `path` does not exist yet; false (and nothing written) when it does. Of two
-// writers racing to create the same file, exactly one wins.
+// writers racing to create the same file, exactly one wins. Where the file system allows, the file has no name at
+// all until it is whole, so that a process killed while writing leaves nothing behind, not even a hidden file.
 bool createFileAtomically(const std::filesystem::path& path, std::string_view contents);
+
+// A process killed while writeFileAtomically writes leaves its hidden temporary file in the folder. This deletes the
+// ones left in `folder` for the files whose names `isTarget` accepts; call it before writing any of those files
+// (at the start of their owner), never while a writer of one of them is at work.
+void removeAbandonedTemporaries(const std::filesystem::path& folder,
+                                const std::function<bool(std::string_view)>& isTarget);
 
 // Renames a file that could not be used to "<name>.corrupt" (replacing an older one), so that it is kept for a
 // look but no longer read; returns the new path. Throws FileError.

@@ -18,6 +18,8 @@ UserDefaults& UserDefaults::standard() {
 UserDefaults::UserDefaults(std::filesystem::path file) : file_(std::move(file)) { load(); }
 
 void UserDefaults::load() {
+    // What a write cut short by a killed process left; no write of this store has begun yet.
+    removeAbandonedTemporaries(file_.parent_path(), [&](std::string_view name) { return name == file_.filename(); });
     try {
         if (const auto text = readFile(file_)) persisted_ = decodeDefaults(*text);
         return;

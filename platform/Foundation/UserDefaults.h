@@ -27,7 +27,7 @@ public:
     static UserDefaults& standard();
 
     // A store kept in `file`, read now. A file that cannot be read or understood is renamed to "<file>.corrupt" and
-    // reported with one warning.
+    // reported with one warning; the temporary files of writes that a killed process cut short are deleted.
     explicit UserDefaults(std::filesystem::path file);
 
     UserDefaults(const UserDefaults&) = delete;

@@ -28,6 +28,8 @@ ImageDiskCache::ImageDiskCache(std::filesystem::path folder, std::uint64_t sizeL
 }
 
 void ImageDiskCache::loadRecords() {
+    // Writes cut short by a killed process; nothing else writes to the folder while this object lives.
+    platform::detail::removeAbandonedTemporaries(folder_, platform::detail::isDiskEntryName);
     std::vector<std::tuple<std::filesystem::file_time_type, std::string, std::uint64_t>> found;
     std::error_code error;
     for (std::filesystem::directory_iterator entry(folder_, error), end; !error && entry != end;

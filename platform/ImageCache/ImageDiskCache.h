@@ -16,7 +16,8 @@
 // Image data in files of one folder, one file per key and processing identifier, named by a hash of the two. The
 // folder is bounded by size: past the limit the least recently used files go first (a read counts as a use). The
 // order is kept in the files' modification times, set from the current clock, so it outlives the process. A file
-// that is not a whole entry is deleted when it is read. Blocking and safe to use from any thread; several objects
+// that is not a whole entry is deleted when it is read; the temporary files of writes that a killed process cut short
+// are deleted when the next object opens the folder. Blocking and safe to use from any thread; several objects
 // may share one folder one after the other, not at the same time.
 class ImageDiskCache {
 public:

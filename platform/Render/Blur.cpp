@@ -38,7 +38,14 @@ void boxPass(std::uint8_t* data, int count, std::ptrdiff_t step, int radius, std
         std::copy_n(data + index * step, Channels, samples + (radius + index) * Channels);
     }
     const int width = 2 * radius + 1;
-    std::array<int, Channels> sums{};
+    // The rounded mean of each window, dividing by multiplying with the reciprocal: exact for sums below 2^20 (255
+    // times a window of up to 4000 samples), where a division per channel and sample would cost most of the blur.
+    constexpr int reciprocalBits = 40;
+    const std::uint64_t reciprocal = ((std::uint64_t{1} << reciprocalBits) + width - 1) / width;
+    const auto mean = [&](std::uint32_t sum) {
+        return static_cast<std::uint8_t>((std::uint64_t{sum + width / 2} * reciprocal) >> reciprocalBits);
+    };
+    std::array<std::uint32_t, Channels> sums{};
     for (int index = 0; index < width; ++index) {
         for (int channel = 0; channel < Channels; ++channel) sums[channel] += samples[index * Channels + channel];
     }
@@ -47,7 +54,7 @@ void boxPass(std::uint8_t* data, int count, std::ptrdiff_t step, int radius, std
         const std::uint8_t* leaving = samples + index * Channels;
         const std::uint8_t* entering = samples + (index + width) * Channels;
         for (int channel = 0; channel < Channels; ++channel) {
-            out[channel] = static_cast<std::uint8_t>((sums[channel] + width / 2) / width);
+            out[channel] = mean(sums[channel]);
             if (index + 1 < count) sums[channel] += entering[channel] - leaving[channel];
         }
     }

@@ -42,7 +42,8 @@ void addText(KeyHasher& key, const NSAttributedString& text) {
 void addFont(KeyHasher& key, const UIFont& font) { key.add(font.fontName()).add(font.pointSize()); }
 }  // namespace
 
-void addLayerSignature(KeyHasher& key, const CALayer& layer, const Presentation& presentation, double now) {
+void addLayerSignature(KeyHasher& key, const CALayer& layer, const Presentation& presentation, double now,
+                       bool withMask) {
     key.add(presentation.bounds).add(presentation.opacity).add(presentation.backgroundColor);
     key.add(layer.cornerRadius()).add(layer.maskedCorners().rawValue).add(layer.masksToBounds());
     key.add(layer.borderWidth()).add(layer.borderColor());
@@ -57,7 +58,7 @@ void addLayerSignature(KeyHasher& key, const CALayer& layer, const Presentation&
         key.add(presentedNumber(*shape, "strokeStart", shape->strokeStart, now));
         key.add(presentedNumber(*shape, "strokeEnd", shape->strokeEnd, now));
     }
-    if (const auto& mask = layer.mask()) {
+    if (const auto& mask = layer.mask(); mask && withMask) {
         const Presentation maskPresentation = Presentation::of(*mask, nullptr, now);
         key.add(maskPresentation.toSuperlayer()).add(mask->isHidden());
         addLayerSignature(key, *mask, maskPresentation, now);

@@ -10,7 +10,9 @@ namespace platform::render {
 
 // Everything that decides the pixels a layer draws of its own (not its sublayers' or subviews'), at `now`: its
 // look, its layer class's content and its view's content. Two frames whose signatures agree draw the layer alike.
-void addLayerSignature(KeyHasher& key, const CALayer& layer, const Presentation& presentation, double now);
+// `withMask` false leaves the mask out, for a caller that accounts for it otherwise.
+void addLayerSignature(KeyHasher& key, const CALayer& layer, const Presentation& presentation, double now,
+                       bool withMask = true);
 void addViewSignature(KeyHasher& key, const UIView& view, double now);
 
 // How far beyond its bounds a layer's own drawing can reach, in points: its shadow's blur and offset.

@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "Render/ContentSignature.h"
+#include "Render/RectangleMask.h"
 #include "UIKit/UIView.h"
 
 namespace platform::render {
@@ -18,6 +19,21 @@ CGRect intersection(const CGRect& a, const CGRect& b) {
 }
 
 CGRect clipped(const CGRect& box, const std::optional<CGRect>& clip) { return clip ? intersection(box, *clip) : box; }
+
+// The parts of `a` outside `b`: at most four rectangles (above, below, left and right of `b`).
+std::vector<CGRect> difference(const CGRect& a, const CGRect& b) {
+    const CGRect common = intersection(a, b);
+    if (common.isEmpty()) return a.isEmpty() ? std::vector<CGRect>{} : std::vector<CGRect>{a};
+    std::vector<CGRect> parts;
+    const auto keep = [&parts](CGFloat left, CGFloat top, CGFloat right, CGFloat bottom) {
+        if (right > left && bottom > top) parts.push_back({left, top, right - left, bottom - top});
+    };
+    keep(a.minX(), a.minY(), a.maxX(), common.minY());
+    keep(a.minX(), common.maxY(), a.maxX(), a.maxY());
+    keep(a.minX(), common.minY(), common.minX(), common.maxY());
+    keep(common.maxX(), common.minY(), a.maxX(), common.maxY());
+    return parts;
+}
 
 CGRect unite(const CGRect& a, const CGRect& b) {
     if (a.isEmpty()) return b;
@@ -89,11 +105,20 @@ CGRect FrameSnapshot::visit(const CALayer& layer, const UIView* view, const Inhe
         inPlace ? inherited.toDevice : presentation.toSuperlayer().concatenating(inherited.toDevice);
     const CGFloat scale = pixelsPerPoint(toDevice);
     const CGFloat reach = reachBeyondBounds(layer);
-    const CGRect box = clipped(toDevice.apply(presentation.bounds.insetBy(-reach, -reach))
-                                   .insetBy(-inherited.shadowMargin, -inherited.shadowMargin),
-                               inherited.clip);
+    const CGRect drawn = toDevice.apply(presentation.bounds.insetBy(-reach, -reach));
+    const CGRect uncut =
+        clipped(drawn.insetBy(-inherited.shadowMargin, -inherited.shadowMargin), inherited.clip);
+    // A rectangle kept by the mask cuts the box, as long as it stays a rectangle on the screen and no shadow cast by
+    // an ancestor's content blurs what it keeps beyond it.
+    std::optional<CGRect> cut;
+    if (const auto kept = rectangleKeptByMask(layer, now);
+        kept && toDevice.b == 0 && toDevice.c == 0 && inherited.shadowMargin == 0) {
+        cut = toDevice.apply(*kept);
+    }
+    const CGRect box = cut ? clipped(intersection(drawn, *cut), inherited.clip) : uncut;
     Inherited passed{toDevice, inherited.clip, inherited.opacity * presentation.opacity, inherited.shadowMargin};
     if (layer.masksToBounds()) passed.clip = clipped(toDevice.apply(presentation.bounds), inherited.clip);
+    if (cut) passed.clip = clipped(*cut, passed.clip);
     // A shadow cast by what the layer holds moves with every change inside it.
     const bool shadowOfContent = layer.shadowOpacity() > 0 && !layer.masksToBounds() && !layer.shadowPath() &&
                                  !(presentation.backgroundColor && presentation.backgroundColor->alpha >= 1);
@@ -101,7 +126,7 @@ CGRect FrameSnapshot::visit(const CALayer& layer, const UIView* view, const Inhe
 
     KeyHasher key;
     key.add(toDevice).add(passed.opacity).add(inherited.clip);
-    addLayerSignature(key, layer, presentation, now);
+    addLayerSignature(key, layer, presentation, now, !cut);
     if (view) addViewSignature(key, *view, now);
 
     CGRect subtree = box;
@@ -115,7 +140,7 @@ CGRect FrameSnapshot::visit(const CALayer& layer, const UIView* view, const Inhe
     if (view) {
         if (const auto points = backdropReach(*view)) backdrop = *points * scale;
     }
-    nodes_[&layer] = Node{box, subtree, key.key(), backdrop};
+    nodes_[&layer] = Node{box, uncut, subtree, key.key(), backdrop};
     return subtree;
 }
 
@@ -126,8 +151,14 @@ std::vector<CGRect> FrameSnapshot::changesSince(const FrameSnapshot& before, con
     };
     for (const auto& [layer, node] : nodes_) {
         const auto old = before.nodes_.find(layer);
-        if (old != before.nodes_.end() && old->second.signature == node.signature && old->second.box == node.box) {
-            continue;
+        if (old != before.nodes_.end() && old->second.signature == node.signature) {
+            if (old->second.box == node.box) continue;
+            // Only the mask's cut moved: what it uncovered or covered changed, what it kept in both frames did not.
+            if (old->second.uncut == node.uncut) {
+                for (const auto& strip : difference(node.box, old->second.box)) add(strip);
+                for (const auto& strip : difference(old->second.box, node.box)) add(strip);
+                continue;
+            }
         }
         add(node.box);
         if (old != before.nodes_.end()) add(old->second.box);

@@ -29,7 +29,9 @@ public:
 
 private:
     struct Node {
+        // Where the layer's own drawing lands, and where it would land were its mask's rectangle not cutting it.
         CGRect box;
+        CGRect uncut;
         CGRect subtree;
         std::size_t signature = 0;
         std::optional<CGFloat> backdropReach;

@@ -26,12 +26,15 @@ struct ScreenRenderer::State {
     render::RenderCaches caches;
     render::SurfacePtr surface;
     render::FrameSnapshot lastFrame;
+    // The next frame is drawn whole: nothing drawn yet, or the last frame forgotten.
+    bool wholeFrameDue = true;
 };
 
 ScreenRenderer::ScreenRenderer(CGFloat scale) : state_(std::make_unique<State>(scale)) {}
 ScreenRenderer::~ScreenRenderer() = default;
 
-void ScreenRenderer::invalidate() { state_->surface.reset(); }
+// The pixels stay: a whole frame draws over all of them, and a screen-size surface costs more to make than to keep.
+void ScreenRenderer::invalidate() { state_->wholeFrameDue = true; }
 
 std::vector<PixelRect> ScreenRenderer::render(const UIView& view) {
     const CGRect bounds = view.bounds();
@@ -47,7 +50,11 @@ std::vector<PixelRect> ScreenRenderer::render(const UIView& view) {
     if (!surface || cairo_image_surface_get_width(surface.get()) != width ||
         cairo_image_surface_get_height(surface.get()) != height) {
         surface.reset(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height));
+        state_->wholeFrameDue = true;
+    }
+    if (state_->wholeFrameDue) {
         areas = {whole};
+        state_->wholeFrameDue = false;
     } else {
         areas = frame.changesSince(state_->lastFrame, whole);
     }

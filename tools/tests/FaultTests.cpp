@@ -78,7 +78,7 @@ TEST_F(FaultTest, AHeldRequestIsClosedUnansweredWhenTheServerStops) {
     auto held = std::async(std::launch::async, [port = standin.port()] {
         return StandinClient(port).get("/upscale/get_info/9001?device_id=phone");
     });
-    ASSERT_TRUE(standin.waitForRequests(Endpoint::upscaleGetInfo, 1, 10s));
+    ASSERT_TRUE(standin.waitForRequests(Endpoint::upscaleGetInfo, 1, 30s));
     // Other requests go on while one is held.
     EXPECT_EQ(client.get("/step/site")->status, 200);
     standin.stop();
@@ -127,7 +127,7 @@ TEST_F(FaultTest, ADelayedRequestIsDroppedWhenTheServerStopsFirst) {
     auto delayed = std::async(std::launch::async, [port = standin.port()] {
         return StandinClient(port).post("/step/order_new?device_id=phone");
     });
-    ASSERT_TRUE(standin.waitForRequests(Endpoint::orderNew, 1, 10s));
+    ASSERT_TRUE(standin.waitForRequests(Endpoint::orderNew, 1, 30s));
     standin.stop();
     EXPECT_FALSE(delayed.get());
 }

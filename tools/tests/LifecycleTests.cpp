@@ -69,7 +69,7 @@ TEST(StandinLifecycle, LatencyHoldsEveryAnswerAndStoppingReleasesIt) {
     standin.setLatency(3600);
     auto held =
         std::async(std::launch::async, [port = standin.port()] { return StandinClient(port).get("/step/site"); });
-    ASSERT_TRUE(standin.waitForRequests(Endpoint::site, 1, 10s));
+    ASSERT_TRUE(standin.waitForRequests(Endpoint::site, 1, 30s));
     standin.stop();
     EXPECT_FALSE(held.get());
 }

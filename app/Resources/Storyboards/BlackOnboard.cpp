@@ -1,5 +1,6 @@
 #include "Assemblys/Modules/BlackOnboard/BlackOnboardViewController.h"
 #include "Common/Modules/StoryboardInstantiation.h"
+#include "Resources/Storyboards/DarkScreenLayout.h"
 #include "Common/Views/Extensions/UIColorHex.h"
 #include "Resources/R.h"
 #include "UIKit/UIScreen.h"
@@ -30,8 +31,7 @@ std::shared_ptr<UILabel> makeLabel(platform::InterfaceBuilder& builder, std::str
             const auto bounds = UIScreen::main().bounds();
             const auto safe = UIScreen::main().profile().safeAreaInsets.inset(bounds);
             const CGFloat textWidth = bounds.size.width - 2 * sideMargin;
-            auto view = builder.make<UIView>(bounds);
-            view->setBackgroundColor(colorWithHex("0D0D0D"));
+            auto view = makeDarkRoot(builder);
 
             self.backgroungImageView = builder.makeOutlet<UIImageView>("backgroungImageView", bounds);
             self.backgroungImageView->setImage(R::image::onboardBackground());

@@ -1,7 +1,7 @@
 #include "Assemblys/Modules/GenerationTime/GenerationTimeViewController.h"
 #include "Common/Modules/StoryboardInstantiation.h"
+#include "Resources/Storyboards/DarkScreenLayout.h"
 #include "Common/Views/Extensions/UIColorHex.h"
-#include "UIKit/UIScreen.h"
 
 namespace {
 // The waiting screen on black: the period ring in a dark disc near the top with the time left under it, and a dark
@@ -88,8 +88,7 @@ void buildBottomPanel(GenerationTimeViewController& self, platform::InterfaceBui
 [[maybe_unused]] const bool registered = [] {
     registerScene<GenerationTimeViewController>(
         "GenerationTime", [](GenerationTimeViewController& self, platform::InterfaceBuilder& builder) {
-            auto view = builder.make<UIView>(UIScreen::main().bounds());
-            view->setBackgroundColor(colorWithHex("0D0D0D"));
+            auto view = makeDarkRoot(builder);
             buildTimeArea(self, builder, *view);
             buildBottomPanel(self, builder, *view);
             return view;

@@ -1,5 +1,6 @@
 #include "Assemblys/Modules/Main/View/MainViewController.h"
 #include "Common/Modules/StoryboardInstantiation.h"
+#include "Resources/Storyboards/DarkScreenLayout.h"
 #include "Common/Views/Extensions/UIColorHex.h"
 #include "UIKit/UIScreen.h"
 
@@ -16,8 +17,7 @@ namespace {
         const auto top = screen.profile().safeAreaInsets.top;
         constexpr CGFloat tabBarRoom = 110;
 
-        auto view = builder.make<UIView>(bounds);
-        view->setBackgroundColor(colorWithHex("0D0D0D"));
+        auto view = makeDarkRoot(builder);
 
         self.titleLabel = builder.makeOutlet<UILabel>("titleLabel", CGRect(20, top + 8, width - 84, 44));
         self.titleLabel->setTextColor(UIColor::white());

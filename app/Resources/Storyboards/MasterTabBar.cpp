@@ -1,4 +1,5 @@
 #include "Common/Modules/StoryboardInstantiation.h"
+#include "Resources/Storyboards/DarkScreenLayout.h"
 #include "Common/TabBarPresenter/MasterViewController.h"
 #include "Common/Views/Extensions/UIColorHex.h"
 #include "Resources/R.h"
@@ -55,8 +56,7 @@ std::shared_ptr<UIView> makeTile(platform::InterfaceBuilder& builder, std::strin
     registerScene<MasterViewController>(
         "MasterTabBar", [](MasterViewController& self, platform::InterfaceBuilder& builder) {
             const auto bounds = UIScreen::main().bounds();
-            auto view = builder.make<UIView>(bounds);
-            view->setBackgroundColor(colorWithHex("0D0D0D"));
+            auto view = makeDarkRoot(builder);
 
             self.containerView = builder.makeOutlet<UIView>("containerView", bounds);
             view->addSubview(self.containerView);

@@ -1,5 +1,6 @@
 #include "Assemblys/Modules/PackPreview/View/PackPreviewViewController.h"
 #include "Common/Modules/StoryboardInstantiation.h"
+#include "Resources/Storyboards/DarkScreenLayout.h"
 #include "Common/Views/Extensions/UIColorHex.h"
 #include "UIKit/UICollectionViewLayout.h"
 #include "UIKit/UINib.h"
@@ -17,17 +18,10 @@ namespace {
             const auto top = screen.profile().safeAreaInsets.top;
             const auto bottom = screen.profile().safeAreaInsets.bottom;
 
-            auto view = builder.make<UIView>(bounds);
-            view->setBackgroundColor(colorWithHex("0D0D0D"));
-
-            self.backButton = builder.makeOutlet<UIButton>("backButton", CGRect(12, top + 8, 44, 44));
-            self.backButton->setTitle("‹", UIControl::State::normal);
-            self.backButton->setTitleColor(UIColor::white(), UIControl::State::normal);
-            self.backButton->titleLabel()->setFont(UIFont::systemFont(34));
-
-            self.titleLabel = builder.makeOutlet<UILabel>("titleLabel", CGRect(64, top + 8, width - 128, 44));
-            self.titleLabel->setTextColor(UIColor::white());
-            self.titleLabel->setTextAlignment(NSTextAlignment::center);
+            auto view = makeDarkRoot(builder);
+            const auto topLine = layOutBackAndTitle(builder);
+            self.backButton = topLine.backButton;
+            self.titleLabel = topLine.titleLabel;
 
             const CGFloat buttonHeight = 56;
             const auto buttonTop = bounds.size.height - bottom - 16 - buttonHeight;

@@ -1,5 +1,6 @@
 #include "Assemblys/Modules/SearchAI/View/SearchAIViewController.h"
 #include "Common/Modules/StoryboardInstantiation.h"
+#include "Resources/Storyboards/DarkScreenLayout.h"
 #include "Common/Views/Extensions/UIColorHex.h"
 #include "UIKit/UICollectionViewLayout.h"
 #include "Resources/R.h"
@@ -15,8 +16,7 @@ namespace {
             const auto bounds = screen.bounds();
             const CGFloat width = bounds.size.width;
             const CGFloat top = screen.profile().safeAreaInsets.top;
-            auto view = builder.make<UIView>(bounds);
-            view->setBackgroundColor(colorWithHex("0D0D0D"));
+            auto view = makeDarkRoot(builder);
 
             self.titleLabel = builder.makeOutlet<UILabel>("titleLabel", CGRect(20, top + 12, width - 40, 28));
             self.titleLabel->setTextColor(UIColor::white());
@@ -28,14 +28,10 @@ namespace {
             self.promptTextView->setDelegate(self.sharedAs<SearchAIViewController>());
             self.promptTextView->setAutoresizingMask(UIViewAutoresizing::flexibleWidth());
 
-            self.searchView = builder.makeOutlet<UIView>("searchView", CGRect(20, top + 164, width - 40, 50));
-            self.searchView->setBackgroundColor(colorWithHex("FFE100"));
-            self.searchView->setAutoresizingMask(UIViewAutoresizing::flexibleWidth());
-            self.searchViewLabel = builder.makeOutlet<UILabel>("searchViewLabel", CGRect(0, 0, width - 40, 50));
-            self.searchViewLabel->setTextAlignment(NSTextAlignment::center);
-            self.searchViewLabel->setTextColor(colorWithHex("1E1E1E"));
-            self.searchViewLabel->setAutoresizingMask(UIViewAutoresizing::flexibleWidth());
-            self.searchView->addSubview(self.searchViewLabel);
+            const auto searchBar =
+                makeYellowBar(builder, "searchView", "searchViewLabel", CGRect(20, top + 164, width - 40, 50));
+            self.searchView = searchBar.view;
+            self.searchViewLabel = searchBar.label;
 
             self.exampleTextSearchLabel =
                 builder.makeOutlet<UILabel>("exampleTextSearchLabel", CGRect(20, top + 230, width - 40, 40));

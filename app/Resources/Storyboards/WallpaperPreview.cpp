@@ -1,5 +1,6 @@
 #include "Assemblys/Modules/WallpaperPreview/View/WallpaperPreviewViewController.h"
 #include "Common/Modules/StoryboardInstantiation.h"
+#include "Resources/Storyboards/DarkScreenLayout.h"
 #include "Common/Views/Extensions/UIColorHex.h"
 #include "Resources/R.h"
 #include "UIKit/UIScreen.h"
@@ -13,8 +14,7 @@ namespace {
             const auto screen = UIScreen::main();
             const auto bounds = screen.bounds();
             const auto safe = screen.profile().safeAreaInsets;
-            auto view = builder.make<UIView>(bounds);
-            view->setBackgroundColor(colorWithHex("0D0D0D"));
+            auto view = makeDarkRoot(builder);
 
             self.wallpaperImageView = builder.makeOutlet<UIImageView>("wallpaperImageView", bounds);
             self.wallpaperImageView->setContentMode(UIViewContentMode::scaleAspectFill);

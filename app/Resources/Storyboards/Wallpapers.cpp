@@ -1,5 +1,6 @@
 #include "Assemblys/Modules/Wallpapers/View/WallpapersViewController.h"
 #include "Common/Modules/StoryboardInstantiation.h"
+#include "Resources/Storyboards/DarkScreenLayout.h"
 #include "Common/Views/Extensions/UIColorHex.h"
 #include "Resources/R.h"
 #include "UIKit/UICollectionViewLayout.h"
@@ -15,22 +16,15 @@ namespace {
             const auto bounds = screen.bounds();
             const CGFloat width = bounds.size.width;
             const CGFloat top = screen.profile().safeAreaInsets.top;
-            auto view = builder.make<UIView>(bounds);
-            view->setBackgroundColor(colorWithHex("0D0D0D"));
+            auto view = makeDarkRoot(builder);
 
             self.titleLabel = builder.makeOutlet<UILabel>("titleLabel", CGRect(20, top + 12, width - 40, 28));
             self.titleLabel->setTextColor(UIColor::white());
 
-            self.createWallpaperView =
-                builder.makeOutlet<UIView>("createWallpaperView", CGRect(20, top + 56, width - 40, 50));
-            self.createWallpaperView->setBackgroundColor(colorWithHex("FFE100"));
-            self.createWallpaperView->setAutoresizingMask(UIViewAutoresizing::flexibleWidth());
-            self.createWallpaperLabel =
-                builder.makeOutlet<UILabel>("createWallpaperLabel", CGRect(0, 0, width - 40, 50));
-            self.createWallpaperLabel->setTextAlignment(NSTextAlignment::center);
-            self.createWallpaperLabel->setTextColor(colorWithHex("1E1E1E"));
-            self.createWallpaperLabel->setAutoresizingMask(UIViewAutoresizing::flexibleWidth());
-            self.createWallpaperView->addSubview(self.createWallpaperLabel);
+            const auto createBar = makeYellowBar(builder, "createWallpaperView", "createWallpaperLabel",
+                                                 CGRect(20, top + 56, width - 40, 50));
+            self.createWallpaperView = createBar.view;
+            self.createWallpaperLabel = createBar.label;
 
             auto layout = std::make_shared<UICollectionViewFlowLayout>();
             layout->minimumLineSpacing = 20;

@@ -1,5 +1,6 @@
 #include "Assemblys/Modules/WelcomeMasterpiece/WelcomeMasterpieceViewController.h"
 #include "Common/Modules/StoryboardInstantiation.h"
+#include "Resources/Storyboards/DarkScreenLayout.h"
 #include "Common/Views/Extensions/UIColorHex.h"
 #include "Common/Views/Extensions/UIViewInspectable.h"
 #include "UIKit/UICollectionViewLayout.h"
@@ -34,8 +35,7 @@ std::shared_ptr<UILabel> makeOverlayLabel(platform::InterfaceBuilder& builder, s
             const auto bounds = UIScreen::main().bounds();
             const auto safe = UIScreen::main().profile().safeAreaInsets.inset(bounds);
             const CGFloat width = bounds.size.width;
-            auto view = builder.make<UIView>(bounds);
-            view->setBackgroundColor(colorWithHex("0D0D0D"));
+            auto view = makeDarkRoot(builder);
 
             const CGRect continueFrame{sideMargin, safe.maxY() - gap - buttonHeight, width - 2 * sideMargin,
                                        buttonHeight};

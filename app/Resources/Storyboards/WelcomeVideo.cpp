@@ -1,15 +1,13 @@
 #include "Assemblys/Modules/WelcomeVideo/WelcomeVideoViewController.h"
 #include "Common/Modules/StoryboardInstantiation.h"
-#include "Common/Views/Extensions/UIColorHex.h"
-#include "UIKit/UIScreen.h"
+#include "Resources/Storyboards/DarkScreenLayout.h"
 
 namespace {
 // An empty dark screen: the controller builds the player and the tap view in code.
 [[maybe_unused]] const bool registered = [] {
     registerScene<WelcomeVideoViewController>(
         "WelcomeVideo", [](WelcomeVideoViewController&, platform::InterfaceBuilder& builder) {
-            auto view = builder.make<UIView>(UIScreen::main().bounds());
-            view->setBackgroundColor(colorWithHex("0D0D0D"));
+            auto view = makeDarkRoot(builder);
             return view;
         });
     return true;

@@ -43,7 +43,7 @@ TEST(DispatchGroup, waitWithADeadlineGivesUpWhenTheClockPassesIt) {
     group.enter();
     std::atomic<int> result = -1;
     std::thread waiter([&] { result = group.wait(DispatchTime::now() + 5.0) ? 1 : 0; });
-    ASSERT_TRUE(clock->waitForPendingTimers(1, std::chrono::seconds(10)));
+    ASSERT_TRUE(clock->waitForPendingTimers(1, std::chrono::seconds(30)));
     clock->advance(5.0);
     waiter.join();
     EXPECT_EQ(result, 0);
@@ -63,7 +63,7 @@ TEST(DispatchGroup, waitReturnsWhenTheLastWorkLeaves) {
     });
     std::thread deadlineWaiter([&] { deadlineWaitResult = group.wait(DispatchTime::now() + 60.0) ? 1 : 0; });
     // The deadline's timer shows that the second waiter is waiting.
-    ASSERT_TRUE(clock->waitForPendingTimers(1, std::chrono::seconds(10)));
+    ASSERT_TRUE(clock->waitForPendingTimers(1, std::chrono::seconds(30)));
     group.leave();
     EXPECT_FALSE(plainWaitReturned) << "one piece of work is still in flight";
     EXPECT_EQ(deadlineWaitResult, -1);

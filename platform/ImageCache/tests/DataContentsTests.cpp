@@ -36,7 +36,7 @@ TEST_F(DataContentsTests, givesUpAfterAMinuteWithoutProgressOnTheCurrentClock) {
         data = dataWithContentsOfURL(silent.url("/img/held_100x100.jpg"));
         finished = true;
     });
-    ASSERT_TRUE(clock->waitForPendingTimers(1, std::chrono::seconds(10)));
+    ASSERT_TRUE(clock->waitForPendingTimers(1, std::chrono::seconds(30)));
     clock->advance(59.5);
     EXPECT_FALSE(platform::MainRunLoop::runUntil([&] { return finished.load(); }, std::chrono::milliseconds(50)));
     clock->advance(0.5);

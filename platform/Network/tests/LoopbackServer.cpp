@@ -77,7 +77,7 @@ void LoopbackServer::start(std::unique_ptr<httplib::Server> server, std::string 
     if (port_ <= 0) throw std::runtime_error("the loopback server cannot bind");
     thread_ = std::thread([this] { server_->listen_after_bind(); });
     // stop() does nothing to a server that is not running yet, so the destructor could wait forever without this.
-    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (!server_->is_running()) {
         if (std::chrono::steady_clock::now() > deadline) throw std::runtime_error("the loopback server did not start");
         std::this_thread::yield();

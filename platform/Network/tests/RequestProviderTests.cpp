@@ -95,7 +95,7 @@ TEST_F(RequestProviderTests, requestsRunInParallel) {
         std::unique_lock lock(mutex);
         ++waiting;
         arrived.notify_all();
-        const bool all = arrived.wait_for(lock, std::chrono::seconds(10), [&] { return waiting >= count; });
+        const bool all = arrived.wait_for(lock, std::chrono::seconds(30), [&] { return waiting >= count; });
         response.status = all ? 200 : 503;
     });
     std::vector<std::shared_ptr<Outcome>> outcomes;

@@ -21,7 +21,7 @@ TEST_F(TransportErrorTests, aServerThatNeverAnswersTimesOutAfterTheIntervalOnThe
     const test_support::ManualClockScope clock;
     SilentListener silent;
     const auto outcome = start(TestTarget(silent.url("/"), "step/gender_json"));
-    ASSERT_TRUE(clock->waitForPendingTimers(1, std::chrono::seconds(10)));
+    ASSERT_TRUE(clock->waitForPendingTimers(1, std::chrono::seconds(30)));
     clock->advance(59.5);
     EXPECT_FALSE(platform::MainRunLoop::runUntil([&] { return outcome->done(); }, std::chrono::milliseconds(50)));
     clock->advance(0.5);

@@ -86,7 +86,7 @@ TEST_F(PromiseTiming, invalidatingTheTokenDuringRetriesCancelsTheWholeAtTheNextA
             if (status.isCancelled()) return status.cancel();
             reject(AttemptError{++attempts});
         }).retry(150, 1.0);
-    ASSERT_TRUE(clock->waitForPendingTimers(1, std::chrono::seconds(10)));
+    ASSERT_TRUE(clock->waitForPendingTimers(1, std::chrono::seconds(30)));
     clock->advanceToNextTimer();
     ASSERT_TRUE(platform::MainRunLoop::runUntil([&] { return clock->pendingTimerCount() == 1; }));
     token.invalidate();

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <random>
 
 #include "BlurView/TintedBlurView.h"
+#include "QuartzCore/CAShapeLayer.h"
 #include "Render/ScreenRenderer.h"
 #include "TestSupport/ManualClockScope.h"
 #include "UIKit/UIKit.h"
@@ -70,6 +72,11 @@ TEST_F(FrameTests, aFrameRedrawsOnlyWhatChangedAndMatchesAWholeFrame) {
     }
     EXPECT_LT(pixels, 400 * 600 / 4);
     EXPECT_LE(largestDifference(renderer.bitmap(), wholeFrame()), 1);
+
+    // Forgetting the last frame draws the next one whole, over the pixels kept.
+    renderer.invalidate();
+    EXPECT_EQ(renderer.render(*screen), (std::vector<PixelRect>{{0, 0, 400, 600}}));
+    EXPECT_LE(largestDifference(renderer.bitmap(), wholeFrame()), 1);
 }
 
 // Moves, colours, hidden views, new and removed views, text and a change under the blur, in random order: every
@@ -100,6 +107,52 @@ TEST_F(FrameTests, framesDrawnFromTheOneBeforeEqualWholeFrames) {
         }
         renderer.render(*screen);
         ASSERT_LE(largestDifference(renderer.bitmap(), wholeFrame()), 1) << "after step " << step;
+    }
+}
+
+// A view cut by a rectangle mask, as a before/after comparer cuts its upper image: moving the rectangle redraws only
+// the strip it crossed, each frame equals a whole frame, and both equal the same rectangle outlined with a fifth
+// corner on its top edge, which cuts through a mask pass. Where the cut's edge crosses a pixel the background and the
+// border over it are masked together, not blended one after the other at the edge's coverage.
+TEST_F(FrameTests, aMovingRectangleMaskRedrawsOnlyTheStripItCrossedAndCutsAsAMaskPassDoes) {
+    const auto upper = UIView::make({20, 60, 160, 200});
+    upper->setBackgroundColor(UIColor(0.9, 0.3, 0.1));
+    upper->layer()->setBorderWidth(3);
+    upper->layer()->setBorderColor(CGColor{0, 0, 0, 1});
+    screen->insertSubview(upper, 1);
+    const auto cutAt = [&](CGFloat width, bool asMaskPass) {
+        CGPath path;
+        if (asMaskPass) {
+            path.moveTo({0, 0});
+            path.addLineTo({width / 2, 0});
+            path.addLineTo({width, 0});
+            path.addLineTo({width, 200});
+            path.addLineTo({0, 200});
+            path.closeSubpath();
+        } else {
+            path.addRect({0, 0, width, 200});
+        }
+        const auto mask = CAShapeLayer::make();
+        mask->path = path;
+        upper->layer()->setMask(mask);
+    };
+    ScreenRenderer renderer(2);
+    cutAt(80, false);
+    renderer.render(*screen);
+    CGFloat from = 80;
+    for (const CGFloat to : {86.3, 40.25, 160.0, 0.0, 0.7, 123.45}) {
+        SCOPED_TRACE(to);
+        cutAt(to, false);
+        const auto redrawn = renderer.render(*screen);
+        ASSERT_FALSE(redrawn.empty());
+        for (const auto& rect : redrawn) {
+            EXPECT_GE(rect.x, static_cast<int>(std::floor(2 * (20 + std::min(from, to)))));
+            EXPECT_LE(rect.x + rect.width, static_cast<int>(std::ceil(2 * (20 + std::max(from, to)))));
+        }
+        EXPECT_LE(largestDifference(renderer.bitmap(), wholeFrame()), 1);
+        cutAt(to, true);
+        EXPECT_LE(largestDifference(renderer.bitmap(), wholeFrame()), 1);
+        from = to;
     }
 }
 

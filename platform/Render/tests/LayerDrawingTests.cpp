@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <initializer_list>
+#include <vector>
 #include <numbers>
 
 #include "QuartzCore/CAGradientLayer.h"
 #include "QuartzCore/CAShapeLayer.h"
 #include "Render/Screenshot.h"
 #include "Render/tests/PixelProbe.h"
+#include "UIKit/UIBezierPath.h"
 #include "UIKit/UIView.h"
 
 namespace platform {
@@ -158,6 +162,59 @@ TEST_F(LayerDrawingTests, aShapeLayerMaskKeepsOnlyWhatItCovers) {
     const Bitmap bitmap = shot();
     EXPECT_TRUE(hasColor(bitmap, 25, 50, red));
     EXPECT_TRUE(hasColor(bitmap, 75, 50, white));
+}
+
+// Masks that look like a rectangle to a quick glance but keep more, less or another shape: each cuts as itself.
+TEST_F(LayerDrawingTests, aMaskThatIsNotOneOpaqueRectangleCutsAsItsShape) {
+    struct Case {
+        const char* name;
+        std::function<void(CAShapeLayer&)> shape;
+        CGPoint sample;
+        CGColor expected;
+    };
+    const auto outline = [](std::initializer_list<CGPoint> points) {
+        CGPath path;
+        for (const auto& point : points) point == *points.begin() ? path.moveTo(point) : path.addLineTo(point);
+        path.closeSubpath();
+        return path;
+    };
+    const std::vector<Case> cases{
+        {"a diamond leaves the corners of its box",
+         [&](CAShapeLayer& mask) { mask.path = outline({{50, 10}, {90, 50}, {50, 90}, {10, 50}}); }, {15, 15}, white},
+        {"a crossed outline is no rectangle",
+         [&](CAShapeLayer& mask) { mask.path = outline({{10, 10}, {90, 10}, {10, 90}, {90, 90}}); }, {15, 50}, white},
+        {"a half-clear fill keeps half",
+         [](CAShapeLayer& mask) {
+             mask.path = UIBezierPath::rect({10, 10, 80, 80}).cgPath();
+             mask.fillColor = CGColor{0, 0, 0, 0.5};
+         },
+         {50, 50}, {1, 0.5, 0.5, 1}},
+        {"a stroke keeps beyond the rectangle",
+         [](CAShapeLayer& mask) {
+             mask.path = UIBezierPath::rect({10, 10, 80, 80}).cgPath();
+             mask.strokeColor = CGColor{0, 0, 0, 1};
+             mask.lineWidth = 10;
+         },
+         {7, 50}, red},
+        {"a half-transparent mask keeps half",
+         [](CAShapeLayer& mask) {
+             mask.path = UIBezierPath::rect({10, 10, 80, 80}).cgPath();
+             mask.setOpacity(0.5);
+         },
+         {50, 50}, {1, 0.5, 0.5, 1}},
+    };
+    for (const auto& testCase : cases) {
+        SCOPED_TRACE(testCase.name);
+        const auto earlier = stage->subviews();
+        for (const auto& view : earlier) view->removeFromSuperview();
+        const auto masked = add({0, 0, 100, 100}, UIColor::red());
+        const auto mask = CAShapeLayer::make();
+        mask->setFrame({0, 0, 100, 100});
+        testCase.shape(*mask);
+        masked->layer()->setMask(mask);
+        EXPECT_TRUE(hasColor(shot(), static_cast<int>(testCase.sample.x), static_cast<int>(testCase.sample.y),
+                             testCase.expected, 0.05));
+    }
 }
 
 TEST_F(LayerDrawingTests, theScaleMultipliesThePixels) {

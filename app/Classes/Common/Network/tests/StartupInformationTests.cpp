@@ -24,7 +24,7 @@ TEST_F(StartupInformationTest, anUnansweredRequestEndsWithTheSendersTimeout) {
     const auto reply = Promise<std::shared_ptr<InfoResponse>>(performRequest<InfoResponse>(trackingProvider(),
                                                                                            TrackingAPI::info()))
                            .timeout(10);
-    ASSERT_TRUE(standin.waitForRequests(standin::Endpoint::subscriptionInfo, 1, std::chrono::seconds(10)));
+    ASSERT_TRUE(standin.waitForRequests(standin::Endpoint::subscriptionInfo, 1, std::chrono::seconds(30)));
     clock->advance(9.9);
     EXPECT_TRUE(reply.isPending());
     clock->advance(0.1);

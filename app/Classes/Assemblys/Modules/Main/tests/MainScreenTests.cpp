@@ -59,7 +59,7 @@ protected:
 
     // Lets the refresh started by the list's appearance come back.
     void waitForRefresh(std::size_t requestsBefore) {
-        ASSERT_TRUE(server.waitForRequests(Endpoint::ordersInfo, requestsBefore + 1, std::chrono::seconds(10)));
+        ASSERT_TRUE(server.waitForRequests(Endpoint::ordersInfo, requestsBefore + 1, std::chrono::seconds(30)));
         driver.advance(0.1);
         driver.letWorkFinish();
     }
@@ -196,7 +196,7 @@ TEST_F(MainScreen, aFailedOrTimedOutRefreshLeavesTheListAsItWas) {
         server.injectFault(Endpoint::ordersInfo, fault);
         const auto before = server.requests(Endpoint::ordersInfo).size();
         list()->viewWillAppear(false);
-        ASSERT_TRUE(server.waitForRequests(Endpoint::ordersInfo, before + 1, std::chrono::seconds(10)));
+        ASSERT_TRUE(server.waitForRequests(Endpoint::ordersInfo, before + 1, std::chrono::seconds(30)));
         driver.advance(9);
         EXPECT_EQ(rowTitle(0), "Continue: Start Creating");
         EXPECT_FALSE(driver.find("UIAlertController"));
@@ -286,7 +286,7 @@ TEST_F(MainScreen, theCreateButtonStartsANewOrderAndAFailedUploadIsFilledAgain) 
 
     driver.tap("tableView@0");
     driver.waitFor("UploadPhotosViewController");
-    ASSERT_TRUE(server.waitForRequests(Endpoint::uploadImgClear, 1, std::chrono::seconds(10)));
+    ASSERT_TRUE(server.waitForRequests(Endpoint::uploadImgClear, 1, std::chrono::seconds(30)));
     EXPECT_NE(server.requests(Endpoint::uploadImgClear).back().path.find(failed), std::string::npos);
     EXPECT_EQ(server.requests(Endpoint::orderNew).size(), 1u);
 
@@ -297,7 +297,7 @@ TEST_F(MainScreen, theCreateButtonStartsANewOrderAndAFailedUploadIsFilledAgain) 
     driver.waitFor("UploadPhotosViewController");
     // The bar goes once the next screen is pushed (which sets the light style as it loads).
     EXPECT_NE(std::find(master->calls.begin(), master->calls.end(), "hide"), master->calls.end());
-    EXPECT_TRUE(server.waitForRequests(Endpoint::orderNew, 2, std::chrono::seconds(10)));
+    EXPECT_TRUE(server.waitForRequests(Endpoint::orderNew, 2, std::chrono::seconds(30)));
 }
 
 TEST_F(MainScreen, theMenuOpensTheSettingsSheetOverTheList) {

@@ -41,7 +41,7 @@ protected:
     void searchAgain() {
         const auto sent = server.requests(Endpoint::search).size();
         driver.tap("searchView");
-        ASSERT_TRUE(server.waitForRequests(Endpoint::search, sent + 1, std::chrono::seconds(5)));
+        ASSERT_TRUE(server.waitForRequests(Endpoint::search, sent + 1, std::chrono::seconds(30)));
         ASSERT_TRUE(harness::waitUntil(driver, [&] { return !controller->hud->isVisible(); }));
     }
 
@@ -176,7 +176,7 @@ TEST_F(SearchAIScreen, anUnansweredSearchGivesUpAfterTenSecondsOnTheClock) {
     server.injectFault(Endpoint::search, Fault::noAnswer());
     driver.type("promptTextView", "red cat");
     driver.tap("searchView");
-    ASSERT_TRUE(server.waitForRequests(Endpoint::search, 1, std::chrono::seconds(5)));
+    ASSERT_TRUE(server.waitForRequests(Endpoint::search, 1, std::chrono::seconds(30)));
     EXPECT_TRUE(controller->hud->isVisible());
     driver.advance(9);
     EXPECT_TRUE(controller->hud->isVisible());

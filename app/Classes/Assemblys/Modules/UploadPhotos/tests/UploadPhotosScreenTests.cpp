@@ -118,8 +118,8 @@ TEST_F(UploadPhotosScreen, aNewOrderIsCreatedOnceAndItsPickedPhotosAreUploadedUp
 
     const auto picked = selfies(5);
     pickAndWaitForTheUpload(picked);
-    order_steps::waitForRequests(server, Endpoint::uploadImgFinish, 1);
     EXPECT_EQ(driver.text("totalUploadedCountLabel"), "Photos to upload: 5");
+    order_steps::waitForRequests(server, Endpoint::uploadImgFinish, 1);
     const auto uploads = server.requests(Endpoint::uploadImgOne);
     ASSERT_EQ(uploads.size(), 5u);
     for (const auto& upload : uploads) EXPECT_EQ(upload.path, "/step/upload_img_one/1001");

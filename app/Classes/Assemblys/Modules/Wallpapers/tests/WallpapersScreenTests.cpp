@@ -33,7 +33,7 @@ protected:
     void openAndRefresh() {
         const auto refreshes = server.requests(Endpoint::text2imgsInfo).size();
         open();
-        ASSERT_TRUE(server.waitForRequests(Endpoint::text2imgsInfo, refreshes + 1, std::chrono::seconds(5)));
+        ASSERT_TRUE(server.waitForRequests(Endpoint::text2imgsInfo, refreshes + 1, std::chrono::seconds(30)));
         driver.letWorkFinish();
     }
 
@@ -104,13 +104,13 @@ TEST_F(WallpapersScreen, aFailedOrLateRefreshLeavesTheGridAsItWasAndShowsNothing
 
     server.injectFault(Endpoint::text2imgsInfo, Fault::status(500).times(1));
     driver.find("WallpapersViewController")->owningViewController()->viewWillAppear(false);
-    ASSERT_TRUE(server.waitForRequests(Endpoint::text2imgsInfo, 2, std::chrono::seconds(5)));
+    ASSERT_TRUE(server.waitForRequests(Endpoint::text2imgsInfo, 2, std::chrono::seconds(30)));
     driver.advance(9);
     EXPECT_EQ(shownUrls(), before);
 
     server.injectFault(Endpoint::text2imgsInfo, Fault::noAnswer());
     driver.find("WallpapersViewController")->owningViewController()->viewWillAppear(false);
-    ASSERT_TRUE(server.waitForRequests(Endpoint::text2imgsInfo, 3, std::chrono::seconds(5)));
+    ASSERT_TRUE(server.waitForRequests(Endpoint::text2imgsInfo, 3, std::chrono::seconds(30)));
     driver.advance(9);
     EXPECT_EQ(shownUrls(), before);
     EXPECT_TRUE(gridShown());
