@@ -6,12 +6,13 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <cerrno>
 #include <string>
 #include <string_view>
 
@@ -19,16 +20,22 @@
 
 namespace {
 
+standin::StandinOptions quietOptions() {
+    standin::StandinOptions options;
+    options.clock = standin::ClockMode::manual;
+    options.recordRequests = false;
+    return options;
+}
+
+struct RunningStandin {
+    RunningStandin() { server.start(); }
+    standin::MakerStandin server{quietOptions()};
+};
+
+// One stand-in for the whole fuzzing process, started at its first use.
 standin::MakerStandin& server() {
-    static standin::MakerStandin* instance = [] {
-        standin::StandinOptions options;
-        options.clock = standin::ClockMode::manual;
-        options.recordRequests = false;
-        auto* started = new standin::MakerStandin(options);  // lives as long as the fuzzing process
-        started->start();
-        return started;
-    }();
-    return *instance;
+    static RunningStandin running;
+    return running.server;
 }
 
 std::string request(std::string_view input) {
