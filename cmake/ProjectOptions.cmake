@@ -2,6 +2,7 @@
 option(ORVELLE_WERROR "Treat compiler warnings as errors" OFF)
 option(ORVELLE_TESTS "Build the test suites" ON)
 option(ORVELLE_BENCHMARKS "Build the benchmarks" OFF)
+option(ORVELLE_FUZZ "Build the fuzz targets (clang only; pair with ORVELLE_SANITIZE=address,undefined)" OFF)
 set(ORVELLE_SANITIZE "" CACHE STRING "Comma-separated sanitizers to build with (address,undefined or thread)")
 
 add_library(orvelle_options INTERFACE)
@@ -34,3 +35,12 @@ endif()
 # Every program links the sanitizers' suppressions of reports that belong to Debian libraries (compiled once).
 add_library(orvelle_sanitizer_suppressions OBJECT ${PROJECT_SOURCE_DIR}/cmake/SanitizerSuppressions.cpp)
 target_link_libraries(orvelle_sanitizer_suppressions PRIVATE orvelle_options)
+
+if(ORVELLE_FUZZ)
+  if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    message(FATAL_ERROR "ORVELLE_FUZZ needs clang: libFuzzer comes with it")
+  endif()
+  # Every library of ours carries libFuzzer's coverage counters, so the fuzzer sees which branches an input reached;
+  # only the fuzz targets themselves link the fuzzer's main (fuzz/CMakeLists.txt).
+  target_compile_options(orvelle_options INTERFACE -fsanitize=fuzzer-no-link)
+endif()

@@ -16,7 +16,10 @@ std::string AutomationDriver::dumpText(const std::optional<ElementQuery>& subtre
 
 std::string AutomationDriver::dumpJSON(const std::optional<ElementQuery>& subtree) {
     settle();
-    return detail::dumpJSON(subtree ? require(*subtree) : window()).dump(2);
+    // A view may show bytes that are not UTF-8 (typed, or read from a file name); the dump shows them as
+    // replacement characters rather than failing.
+    return detail::dumpJSON(subtree ? require(*subtree) : window())
+        .dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
 void AutomationDriver::screenshot(const std::filesystem::path& file, const std::optional<ElementQuery>& element) {

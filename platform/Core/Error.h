@@ -17,8 +17,10 @@ concept ErrorValue = std::copy_constructible<E> && requires(const E& error) {
 // the way one would cast an error to a concrete type; it can also be thrown and caught as itself.
 class Error {
 public:
-    template <ErrorValue E>
-        requires(!std::same_as<std::decay_t<E>, Error>)
+    // Error itself is ruled out first: asking whether Error is an ErrorValue would ask whether it is copyable, which
+    // would consider this very constructor again (clang refuses the loop).
+    template <class E>
+        requires(!std::same_as<std::decay_t<E>, Error> && ErrorValue<E>)
     Error(E value) : payload_(std::make_shared<Payload<E>>(std::move(value))) {}
 
     template <ErrorValue E>

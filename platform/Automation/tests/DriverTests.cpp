@@ -231,3 +231,10 @@ TEST_F(DriverTests, dumpsShowTheVisibleTreeWithControllersAndPresentationsOnTop)
     EXPECT_EQ(json["window"]["subviews"].front()["controller"], "UINavigationController");
     EXPECT_NE(driver.dumpJSON().find(R"("value": "3 of 5")"), std::string::npos);
 }
+
+TEST_F(DriverTests, aJSONDumpShowsTextThatIsNotUTF8WithReplacementCharacters) {
+    driver.type("prompt", "caf\xC3 \xFF");
+    const auto json = nlohmann::json::parse(driver.dumpJSON("prompt"));
+    EXPECT_EQ(json.dump().find("\xC3 "), std::string::npos);
+    EXPECT_NE(json.dump().find("caf\xEF\xBF\xBD"), std::string::npos);  // U+FFFD
+}
