@@ -105,6 +105,18 @@ Row packImagesRow() {
                    }};
 }
 
+// Silent: the photo choice stays open.
+void photoChoiceStaysSilently(Cell& cell) {
+    ASSERT_TRUE(cell.driver.letWorkFinish());
+    expectNoAlert(cell);
+    EXPECT_TRUE(cell.driver.find("choosePhotoButton"));
+}
+
+void closePhotoChoice(Cell& cell) {
+    cell.driver.tap("closeButton");
+    cell.driver.waitFor("No avatars yet");
+}
+
 }  // namespace
 
 std::vector<Row> avatarRows() {
@@ -114,34 +126,15 @@ std::vector<Row> avatarRows() {
             .timeout = 4,
             .reach = [](Cell& cell) { cell.driver.waitFor("No avatars yet"); },
             .send = openPhotoChoice,
-            .failureShows =
-                [](Cell& cell) {
-                    // Silent: the photo choice stays open.
-                    ASSERT_TRUE(cell.driver.letWorkFinish());
-                    expectNoAlert(cell);
-                    EXPECT_TRUE(cell.driver.find("choosePhotoButton"));
-                },
-            .stillResponds =
-                [](Cell& cell) {
-                    cell.driver.tap("closeButton");
-                    cell.driver.waitFor("No avatars yet");
-                }},
+            .failureShows = photoChoiceStaysSilently,
+            .stillResponds = closePhotoChoice},
         Row{.name = "clearPhotos",  // each time the photo choice appears
             .endpoint = Endpoint::uploadImgClear,
             .timeout = 4,
             .reach = [](Cell& cell) { cell.driver.waitFor("No avatars yet"); },
             .send = openPhotoChoice,
-            .failureShows =
-                [](Cell& cell) {
-                    ASSERT_TRUE(cell.driver.letWorkFinish());
-                    expectNoAlert(cell);
-                    EXPECT_TRUE(cell.driver.find("choosePhotoButton"));
-                },
-            .stillResponds =
-                [](Cell& cell) {
-                    cell.driver.tap("closeButton");
-                    cell.driver.waitFor("No avatars yet");
-                }},
+            .failureShows = photoChoiceStaysSilently,
+            .stillResponds = closePhotoChoice},
         Row{.name = "photoUpload",
             .endpoint = Endpoint::uploadImgOne,
             .timeout = 25,
