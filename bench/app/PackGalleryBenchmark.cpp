@@ -4,10 +4,6 @@
 // downloading and downsampling the same photos to the tile's size, all at once. Each runs in a child process of its
 // own (this program with --run), so that each peak is its own. The goals: at most 150 MB, and at most 1.5 times the
 // reference's time.
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -22,6 +18,7 @@
 #include "Assemblys/Modules/PackPreview/View/PackPreviewViewController.h"
 #include "Assemblys/Modules/PhotoPreview/PhotoPreviewAssembly.h"
 #include "BenchSupport.h"
+#include "ChildRun.h"
 #include "Common/Coordinators/BaseCoordinator.h"
 #include "Common/Coordinators/CoordinatorAssemblyBuild.h"
 #include "Common/Services/AppConfigKey.h"
@@ -35,7 +32,6 @@
 #include "UIKit/UIWindow.h"
 #include "standin/MakerStandin.h"
 
-extern char** environ;
 
 namespace {
 
@@ -51,14 +47,6 @@ std::string photoURL(const std::string& root, int index) {
 [[noreturn]] void fail(const std::string& message) {
     std::fprintf(stderr, "%s\n", message.c_str());
     std::exit(1);
-}
-
-long peakResidentKilobytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmHWM:")) return std::stol(line.substr(6));
-    }
-    return -1;
 }
 
 double secondsSince(std::chrono::steady_clock::time_point start) {
@@ -91,7 +79,7 @@ int runLibrary(const std::string& root) {
     if (!platform::MainRunLoop::runUntil([&] { return finished == photoCount; }, std::chrono::minutes(5))) {
         fail("the library's loads did not end");
     }
-    std::printf("peak_kb=%ld loaded=%d seconds=%.3f\n", peakResidentKilobytes(), loaded, secondsSince(start));
+    bench::reportChildRun(loaded, secondsSince(start));
     return 0;
 }
 
@@ -162,45 +150,11 @@ int runGallery(const std::string& root) {
         }
         if (offset >= bottom) break;
     }
-    std::printf("peak_kb=%ld loaded=%d seconds=%.3f\n", peakResidentKilobytes(), shown, secondsSince(start));
+    bench::reportChildRun(shown, secondsSince(start));
     return 0;
 }
 
 // --- The parent: the stand-in, and the two runs ---
-
-struct Run {
-    long peakKilobytes = 0;
-    int loaded = 0;
-    double seconds = 0;
-};
-
-Run runChild(const std::string& mode, const std::string& root, const bench::ScratchFolder& scratch) {
-    const auto output = (scratch / (mode + ".txt")).string();
-    const auto cacheFolder = (scratch / (mode + "-cache")).string();
-    std::vector<std::string> arguments = {"/proc/self/exe", "--run", mode, root, cacheFolder};
-    std::vector<char*> argv;
-    for (auto& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    pid_t child = 0;
-    int status = 0;
-    const bool ran = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0 &&
-                     waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    posix_spawn_file_actions_destroy(&actions);
-    if (!ran) fail("the " + mode + " run failed");
-    Run run;
-    std::ifstream file(output);
-    std::string line;
-    std::getline(file, line);
-    if (std::sscanf(line.c_str(), "peak_kb=%ld loaded=%d seconds=%lf", &run.peakKilobytes, &run.loaded,
-                    &run.seconds) != 3) {
-        fail("the " + mode + " run reported nothing");
-    }
-    if (run.loaded != photoCount) fail("the " + mode + " run showed only " + std::to_string(run.loaded) + " photos");
-    return run;
-}
 
 // The stand-in draws each photo on its first request; fetching them all beforehand keeps that out of both runs.
 void drawPhotos(const std::string& root) {
@@ -233,8 +187,8 @@ int main(int argc, char** argv) {
     drawPhotos(root);
 
     bench::ScratchFolder scratch;
-    const auto library = runChild("library", root, scratch);
-    const auto gallery = runChild("gallery", root, scratch);
+    const auto library = bench::runChild("--run", "library", root, scratch, photoCount);
+    const auto gallery = bench::runChild("--run", "gallery", root, scratch, photoCount);
     const auto megabytes = [](long kilobytes) { return kilobytes / 1024.0; };
     std::printf("pack gallery of %d camera photos (4032 x 3024 JPEG), scrolled from top to bottom\n", photoCount);
     std::printf("  gallery:                        %8.1f MB peak, every tile shown in %.2f s\n",

@@ -3,10 +3,6 @@
 // tile, as the app's grids do. The reference is the same grid loading the photos whole. Each grid runs in a child
 // process of its own (this program with --grid), so that each peak is its own. The goals: at most 100 MB, and at
 // most half the time of the grid loading the photos whole.
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <condition_variable>
@@ -20,6 +16,7 @@
 #include <vector>
 
 #include "BenchSupport.h"
+#include "ChildRun.h"
 #include "Core/Settings.h"
 #include "Dispatch/MainRunLoop.h"
 #include "ImageCache/RemoteImage.h"
@@ -28,7 +25,6 @@
 #include "UIKit/UIScreen.h"
 #include "standin/MakerStandin.h"
 
-extern char** environ;
 
 namespace {
 
@@ -119,14 +115,6 @@ private:
     std::map<int, bool> finished_;
 };
 
-long peakResidentKilobytes() {
-    std::ifstream status("/proc/self/status");
-    for (std::string line; std::getline(status, line);) {
-        if (line.starts_with("VmHWM:")) return std::stol(line.substr(6));
-    }
-    return -1;
-}
-
 int runGrid(const std::string& mode, const std::string& root, const std::string& cacheFolder) {
     platform::Settings::shared().override("cache-dir", cacheFolder);
     const auto start = std::chrono::steady_clock::now();
@@ -155,7 +143,7 @@ int runGrid(const std::string& mode, const std::string& root, const std::string&
         if (offset >= bottom) break;
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("peak_kb=%ld loaded=%d seconds=%.2f\n", peakResidentKilobytes(), photos->loaded(), seconds);
+    bench::reportChildRun(photos->loaded(), seconds);
     return 0;
 }
 
@@ -189,40 +177,6 @@ void drawPhotos(const std::string& root) {
     if (failed > 0) fail("the stand-in could not serve every photo");
 }
 
-struct GridRun {
-    long peakKilobytes = 0;
-    int loaded = 0;
-    double seconds = 0;
-};
-
-GridRun runChild(const std::string& mode, const std::string& root, const bench::ScratchFolder& scratch) {
-    const auto output = (scratch / (mode + ".txt")).string();
-    const auto cacheFolder = (scratch / (mode + "-cache")).string();
-    std::vector<std::string> arguments = {"/proc/self/exe", "--grid", mode, root, cacheFolder};
-    std::vector<char*> argv;
-    for (auto& argument : arguments) argv.push_back(argument.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    pid_t child = 0;
-    int status = 0;
-    const bool ran = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ) == 0 &&
-                     waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    posix_spawn_file_actions_destroy(&actions);
-    if (!ran) fail("the " + mode + " grid failed");
-    GridRun run;
-    std::ifstream file(output);
-    std::string line;
-    std::getline(file, line);
-    if (std::sscanf(line.c_str(), "peak_kb=%ld loaded=%d seconds=%lf", &run.peakKilobytes, &run.loaded,
-                    &run.seconds) != 3) {
-        fail("the " + mode + " grid reported nothing");
-    }
-    if (run.loaded != photoCount) fail("the " + mode + " grid showed only " + std::to_string(run.loaded) + " photos");
-    return run;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -238,8 +192,8 @@ int main(int argc, char** argv) {
                 drawing.count() / 1000);
 
     bench::ScratchFolder scratch;
-    const auto downsampled = runChild("downsampled", root, scratch);
-    const auto whole = runChild("whole", root, scratch);
+    const auto downsampled = bench::runChild("--grid", "downsampled", root, scratch, photoCount);
+    const auto whole = bench::runChild("--grid", "whole", root, scratch, photoCount);
     const auto megabytes = [](long kilobytes) { return kilobytes / 1024.0; };
     std::printf("grid of %.0f x %.0f-point tiles at scale 3 scrolling through %d photos of %d x %d, peak resident "
                 "memory (VmHWM)\n",
