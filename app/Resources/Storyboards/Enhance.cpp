@@ -1,5 +1,6 @@
 #include "Assemblys/Modules/Enhance/View/EnhanceViewController.h"
 #include "Common/Modules/StoryboardInstantiation.h"
+#include "Resources/Storyboards/DarkScreenLayout.h"
 #include "Resources/Storyboards/EnhanceLayout.h"
 #include "UIKit/UICollectionViewLayout.h"
 #include "UIKit/UIScreen.h"
@@ -21,8 +22,7 @@ constexpr CGFloat tabBarRoom = 84;
             const CGRect bounds = screen.bounds();
             const auto safe = screen.profile().safeAreaInsets;
             const CGFloat width = bounds.width();
-            auto view = builder.make<UIView>(bounds);
-            view->setBackgroundColor(screenColor());
+            auto view = makeDarkRoot(builder);
 
             self.titleLabel =
                 builder.makeOutlet<UILabel>("titleLabel", CGRect{margin, safe.top + 8, width - 2 * margin, 32});

@@ -1,5 +1,6 @@
 #include "Assemblys/Modules/EnhanceResult/View/EnhanceResultViewController.h"
 #include "Common/Modules/StoryboardInstantiation.h"
+#include "Resources/Storyboards/DarkScreenLayout.h"
 #include "Resources/Storyboards/EnhanceLayout.h"
 #include "UIKit/UIScreen.h"
 
@@ -31,8 +32,7 @@ std::shared_ptr<UILabel> makeCentredLabel(platform::InterfaceBuilder& builder, s
             const CGRect bounds = screen.bounds();
             const auto safe = screen.profile().safeAreaInsets;
             const CGFloat width = bounds.width();
-            auto view = builder.make<UIView>(bounds);
-            view->setBackgroundColor(screenColor());
+            auto view = makeDarkRoot(builder);
 
             const CGFloat barTop = safe.top + 8;
             self.titleLabel = builder.makeOutlet<UILabel>("titleLabel", CGRect{72, barTop, width - 144, barHeight});

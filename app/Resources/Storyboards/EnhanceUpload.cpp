@@ -1,8 +1,8 @@
 #include "Assemblys/Modules/EnhanceUpload/View/EnhanceUploadViewController.h"
 #include "Common/Modules/StoryboardInstantiation.h"
 #include "Common/Views/Extensions/UIViewInspectable.h"
+#include "Resources/Storyboards/DarkScreenLayout.h"
 #include "Resources/Storyboards/EnhanceLayout.h"
-#include "UIKit/UIScreen.h"
 
 namespace {
 using namespace enhance_layout;
@@ -12,8 +12,7 @@ using namespace enhance_layout;
 [[maybe_unused]] const bool registered = [] {
     registerScene<EnhanceUploadViewController>(
         "EnhanceUpload", [](EnhanceUploadViewController& self, platform::InterfaceBuilder& builder) {
-            auto view = builder.make<UIView>(UIScreen::main().bounds());
-            view->setBackgroundColor(screenColor());
+            auto view = makeDarkRoot(builder);
 
             self.backgroundImageView = builder.makeOutlet<UIImageView>("backgroundImageView");
             self.backgroundImageView->setContentMode(UIViewContentMode::scaleAspectFill);
