@@ -5,6 +5,14 @@ option(ORVELLE_BENCHMARKS "Build the benchmarks" OFF)
 option(ORVELLE_FUZZ "Build the fuzz targets (clang only; pair with ORVELLE_SANITIZE=address,undefined)" OFF)
 set(ORVELLE_SANITIZE "" CACHE STRING "Comma-separated sanitizers to build with (address,undefined or thread)")
 
+# Each target's sources compile in batches of eight, each batch one translation unit, so the headers they share are
+# parsed once a batch instead of once a file: a clean build needs about half the compiler time. A name in a file's
+# anonymous namespace therefore must not repeat another file's of the same target. -DCMAKE_UNITY_BUILD=OFF compiles
+# file by file, which rebuilds quicker after a change to one file.
+if(NOT DEFINED CMAKE_UNITY_BUILD)
+  set(CMAKE_UNITY_BUILD ON)
+endif()
+
 add_library(orvelle_options INTERFACE)
 target_compile_options(orvelle_options INTERFACE -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor
                        -Wold-style-cast -Woverloaded-virtual)
@@ -13,6 +21,11 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_G
   # GCC 12 reports overlapping copies inside std::string concatenation ("a" + text) when optimising (its bug 105329);
   # the report is false, and only this flag is silenced.
   target_compile_options(orvelle_options INTERFACE -Wno-restrict)
+endif()
+if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  # GCC takes every file of a batch for a header, where a class using a type of the anonymous namespace would be a
+  # fault; in a batch the class and the type are the same file's.
+  target_compile_options(orvelle_options INTERFACE -Wno-subobject-linkage)
 endif()
 if(ORVELLE_WERROR)
   # GCC 12 reports "may be used uninitialized" inside std::optional, std::variant and std::function at -O1 with the

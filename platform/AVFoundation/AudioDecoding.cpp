@@ -9,12 +9,11 @@ extern "C" {
 #include <libswresample/swresample.h>
 }
 
+#include "AVFoundation/FormatInput.h"
+
 namespace platform::detail {
 
 namespace {
-struct InputCloser {
-    void operator()(AVFormatContext* context) const { avformat_close_input(&context); }
-};
 struct DecoderFree {
     void operator()(AVCodecContext* context) const { avcodec_free_context(&context); }
 };

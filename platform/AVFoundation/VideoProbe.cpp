@@ -12,6 +12,7 @@ extern "C" {
 }
 
 #include "AVFoundation/AVError.h"
+#include "AVFoundation/FormatInput.h"
 
 namespace platform::detail {
 
@@ -21,10 +22,6 @@ std::string describeAVError(int code) {
     av_strerror(code, buffer, sizeof buffer);
     return buffer;
 }
-
-struct InputCloser {
-    void operator()(AVFormatContext* context) const { avformat_close_input(&context); }
-};
 
 // A damaged or foreign file makes the demuxer print its complaints; the caller gets them as an error instead.
 void quietenLibraryLog() {

@@ -4,24 +4,21 @@
 #include "SDKs/Recorder.h"
 
 using platform::BoardwalkRecord;
-
-namespace {
-platform::detail::Recorder<BoardwalkRecord>& recorder() {
-    static platform::detail::Recorder<BoardwalkRecord> shared;
-    return shared;
-}
-}  // namespace
+using platform::detail::recorderOf;
 
 void BWAdNetwork::initialize(std::function<void(bool success)> completion) {
-    recorder().update("BWAdNetwork::initialize", [](BoardwalkRecord& record) { ++record.initializations; });
+    recorderOf<BoardwalkRecord>().update("BWAdNetwork::initialize",
+                                         [](BoardwalkRecord& record) { ++record.initializations; });
     if (completion) DispatchQueue::main().async([completion = std::move(completion)] { completion(true); });
 }
 
-BoardwalkRecord BWAdNetwork::recorded() { return recorder().snapshot(); }
+BoardwalkRecord BWAdNetwork::recorded() { return recorderOf<BoardwalkRecord>().snapshot(); }
 
-bool BWAdSettings::isAdvertiserTrackingEnabled() { return recorder().snapshot().advertiserTrackingEnabled; }
+bool BWAdSettings::isAdvertiserTrackingEnabled() {
+    return recorderOf<BoardwalkRecord>().snapshot().advertiserTrackingEnabled;
+}
 
 void BWAdSettings::setAdvertiserTrackingEnabled(bool enabled) {
-    recorder().update("BWAdSettings::setAdvertiserTrackingEnabled",
-                      [&](BoardwalkRecord& record) { record.advertiserTrackingEnabled = enabled; });
+    recorderOf<BoardwalkRecord>().update("BWAdSettings::setAdvertiserTrackingEnabled",
+                                         [&](BoardwalkRecord& record) { record.advertiserTrackingEnabled = enabled; });
 }

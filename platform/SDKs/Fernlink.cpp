@@ -4,13 +4,7 @@
 #include "SDKs/Recorder.h"
 
 using platform::FernlinkRecord;
-
-namespace {
-platform::detail::Recorder<FernlinkRecord>& recorder() {
-    static platform::detail::Recorder<FernlinkRecord> shared;
-    return shared;
-}
-}  // namespace
+using platform::detail::recorderOf;
 
 FLTracker& FLTracker::shared() {
     static FLTracker tracker;
@@ -23,15 +17,16 @@ std::string FLTracker::deviceId() const {
 }
 
 void FLTracker::start(const std::string& appIdentifier) {
-    recorder().update("FLTracker::start", [&](FernlinkRecord& record) {
+    recorderOf<FernlinkRecord>().update("FLTracker::start", [&](FernlinkRecord& record) {
         ++record.starts;
         record.appIdentifier = appIdentifier;
     });
 }
 
-FernlinkRecord FLTracker::recorded() { return recorder().snapshot(); }
+FernlinkRecord FLTracker::recorded() { return recorderOf<FernlinkRecord>().snapshot(); }
 
 void FLIdentityLink::registerIdentity(const std::string& identifier, const std::string& name) {
-    recorder().update("FLIdentityLink::registerIdentity",
-                      [&](FernlinkRecord& record) { record.identities.emplace_back(name, identifier); });
+    recorderOf<FernlinkRecord>().update("FLIdentityLink::registerIdentity", [&](FernlinkRecord& record) {
+        record.identities.emplace_back(name, identifier);
+    });
 }

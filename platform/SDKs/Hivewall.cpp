@@ -7,13 +7,9 @@
 #include "SDKs/Recorder.h"
 
 using platform::HivewallRecord;
+using platform::detail::recorderOf;
 
 namespace {
-
-platform::detail::Recorder<HivewallRecord>& recorder() {
-    static platform::detail::Recorder<HivewallRecord> shared;
-    return shared;
-}
 
 bool equalIgnoringCase(std::string_view left, std::string_view right) {
     return std::equal(left.begin(), left.end(), right.begin(), right.end(), [](char a, char b) {
@@ -30,27 +26,32 @@ HWSettings& HWSettings::shared() {
 
 std::string HWSettings::appID() const { return platform::Settings::shared().value(platform::hivewallAppIDSetting); }
 
-bool HWSettings::isAutoLogAppEventsEnabled() const { return recorder().snapshot().autoLogAppEventsEnabled; }
+bool HWSettings::isAutoLogAppEventsEnabled() const {
+    return recorderOf<HivewallRecord>().snapshot().autoLogAppEventsEnabled;
+}
 
 void HWSettings::setAutoLogAppEventsEnabled(bool enabled) {
-    recorder().update("HWSettings::setAutoLogAppEventsEnabled",
-                      [&](HivewallRecord& record) { record.autoLogAppEventsEnabled = enabled; });
+    recorderOf<HivewallRecord>().update("HWSettings::setAutoLogAppEventsEnabled",
+                                        [&](HivewallRecord& record) { record.autoLogAppEventsEnabled = enabled; });
 }
 
 bool HWSettings::isAdvertiserIDCollectionEnabled() const {
-    return recorder().snapshot().advertiserIDCollectionEnabled;
+    return recorderOf<HivewallRecord>().snapshot().advertiserIDCollectionEnabled;
 }
 
 void HWSettings::setAdvertiserIDCollectionEnabled(bool enabled) {
-    recorder().update("HWSettings::setAdvertiserIDCollectionEnabled",
-                      [&](HivewallRecord& record) { record.advertiserIDCollectionEnabled = enabled; });
+    recorderOf<HivewallRecord>().update("HWSettings::setAdvertiserIDCollectionEnabled", [&](HivewallRecord& record) {
+        record.advertiserIDCollectionEnabled = enabled;
+    });
 }
 
-bool HWSettings::isAdvertiserTrackingEnabled() const { return recorder().snapshot().advertiserTrackingEnabled; }
+bool HWSettings::isAdvertiserTrackingEnabled() const {
+    return recorderOf<HivewallRecord>().snapshot().advertiserTrackingEnabled;
+}
 
 void HWSettings::setAdvertiserTrackingEnabled(bool enabled) {
-    recorder().update("HWSettings::setAdvertiserTrackingEnabled",
-                      [&](HivewallRecord& record) { record.advertiserTrackingEnabled = enabled; });
+    recorderOf<HivewallRecord>().update("HWSettings::setAdvertiserTrackingEnabled",
+                                        [&](HivewallRecord& record) { record.advertiserTrackingEnabled = enabled; });
 }
 
 HWApplicationDelegate& HWApplicationDelegate::shared() {
@@ -59,15 +60,17 @@ HWApplicationDelegate& HWApplicationDelegate::shared() {
 }
 
 void HWApplicationDelegate::initializeSDK() {
-    recorder().update("HWApplicationDelegate::initializeSDK", [](HivewallRecord& record) { ++record.initializations; });
+    recorderOf<HivewallRecord>().update("HWApplicationDelegate::initializeSDK",
+                                        [](HivewallRecord& record) { ++record.initializations; });
 }
 
 bool HWApplicationDelegate::didFinishLaunchingWithOptions(UIApplication&,
                                                           const std::optional<UIApplicationLaunchOptions>& options) {
-    recorder().update("HWApplicationDelegate::didFinishLaunchingWithOptions", [&](HivewallRecord& record) {
-        ++record.launches;
-        record.launchOptionKeys = platform::detail::launchOptionKeys(options);
-    });
+    recorderOf<HivewallRecord>().update("HWApplicationDelegate::didFinishLaunchingWithOptions",
+                                        [&](HivewallRecord& record) {
+                                            ++record.launches;
+                                            record.launchOptionKeys = platform::detail::launchOptionKeys(options);
+                                        });
     return true;
 }
 
@@ -75,7 +78,7 @@ bool HWApplicationDelegate::open(UIApplication&, const URL& url, const std::opti
                                  const std::any& annotation) {
     const auto appID = HWSettings::shared().appID();
     const bool handled = !appID.empty() && equalIgnoringCase(url.scheme(), "hw" + appID);
-    recorder().update("HWApplicationDelegate::open", [&](HivewallRecord& record) {
+    recorderOf<HivewallRecord>().update("HWApplicationDelegate::open", [&](HivewallRecord& record) {
         record.openedURLs.push_back({url, sourceApplication, annotation.has_value(), handled});
     });
     return handled;
@@ -87,7 +90,8 @@ HWAppEvents& HWAppEvents::shared() {
 }
 
 void HWAppEvents::activateApp() {
-    recorder().update("HWAppEvents::activateApp", [](HivewallRecord& record) { ++record.activations; });
+    recorderOf<HivewallRecord>().update("HWAppEvents::activateApp",
+                                        [](HivewallRecord& record) { ++record.activations; });
 }
 
-HivewallRecord HWAppEvents::recorded() { return recorder().snapshot(); }
+HivewallRecord HWAppEvents::recorded() { return recorderOf<HivewallRecord>().snapshot(); }

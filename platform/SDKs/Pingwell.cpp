@@ -7,13 +7,9 @@
 #include "SDKs/Recorder.h"
 
 using platform::PingwellRecord;
+using platform::detail::recorderOf;
 
 namespace {
-
-platform::detail::Recorder<PingwellRecord>& recorder() {
-    static platform::detail::Recorder<PingwellRecord> shared;
-    return shared;
-}
 
 enum class NotificationPermission { notDetermined, denied, authorized };
 
@@ -29,22 +25,22 @@ const platform::detail::KeptStatusPermission<NotificationPermission>& notificati
 }  // namespace
 
 void Pingwell::initialize(const std::optional<UIApplicationLaunchOptions>& launchOptions) {
-    recorder().update("Pingwell::initialize", [&](PingwellRecord& record) {
+    recorderOf<PingwellRecord>().update("Pingwell::initialize", [&](PingwellRecord& record) {
         ++record.initializations;
         record.launchOptionKeys = platform::detail::launchOptionKeys(launchOptions);
     });
 }
 
 void Pingwell::setAppId(const std::string& appId) {
-    recorder().update("Pingwell::setAppId", [&](PingwellRecord& record) { record.appId = appId; });
+    recorderOf<PingwellRecord>().update("Pingwell::setAppId", [&](PingwellRecord& record) { record.appId = appId; });
 }
 
 void Pingwell::promptForPushNotifications(std::function<void(bool accepted)> accepted) {
-    recorder().update("Pingwell::promptForPushNotifications",
-                      [](PingwellRecord& record) { ++record.permissionPrompts; });
+    recorderOf<PingwellRecord>().update("Pingwell::promptForPushNotifications",
+                                        [](PingwellRecord& record) { ++record.permissionPrompts; });
     notificationPermission().request([accepted = std::move(accepted)](NotificationPermission status) {
         if (accepted) accepted(status == NotificationPermission::authorized);
     });
 }
 
-PingwellRecord Pingwell::recorded() { return recorder().snapshot(); }
+PingwellRecord Pingwell::recorded() { return recorderOf<PingwellRecord>().snapshot(); }

@@ -7,13 +7,7 @@
 #include "SDKs/Recorder.h"
 
 using platform::QuillmarkRecord;
-
-namespace {
-platform::detail::Recorder<QuillmarkRecord>& recorder() {
-    static platform::detail::Recorder<QuillmarkRecord> shared;
-    return shared;
-}
-}  // namespace
+using platform::detail::recorderOf;
 
 std::shared_ptr<QMConfig> QMConfig::make(std::string appToken, std::string environment) {
     const bool tokenValid = appToken.size() == 12 && std::all_of(appToken.begin(), appToken.end(), [](char c) {
@@ -28,7 +22,7 @@ std::shared_ptr<QMConfig> QMConfig::make(std::string appToken, std::string envir
 void Quillmark::appDidLaunch(const std::shared_ptr<QMConfig>& config) {
     if (!config) return;
     const auto delegate = config->delegate();
-    recorder().update("Quillmark::appDidLaunch", [&](QuillmarkRecord& record) {
+    recorderOf<QuillmarkRecord>().update("Quillmark::appDidLaunch", [&](QuillmarkRecord& record) {
         ++record.starts;
         record.appToken = config->appToken();
         record.environment = config->environment();
@@ -42,4 +36,4 @@ void Quillmark::appDidLaunch(const std::shared_ptr<QMConfig>& config) {
     });
 }
 
-QuillmarkRecord Quillmark::recorded() { return recorder().snapshot(); }
+QuillmarkRecord Quillmark::recorded() { return recorderOf<QuillmarkRecord>().snapshot(); }

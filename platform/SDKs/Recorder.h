@@ -46,6 +46,13 @@ private:
     Record record_;
 };
 
+// The one recorder of a stand-in SDK, made at its first use.
+template <class Record>
+Recorder<Record>& recorderOf() {
+    static Recorder<Record> shared;
+    return shared;
+}
+
 // Forgets what every stand-in SDK was told (Quillmark, Fernlink, Pingwell, Hivewall, Boardwalk), as a new run would.
 void resetSDKRecords();
 

@@ -75,9 +75,9 @@ TEST_F(RecordingTest, RecordsAPlainBodyAndAnEmptyOne) {
 }
 
 // A connection that sends a request as written and keeps its own side open, as a client waiting for the answer does.
-class RawConnection {
+class OpenSideConnection {
 public:
-    explicit RawConnection(int port) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
+    explicit OpenSideConnection(int port) : socket_(::socket(AF_INET, SOCK_STREAM, 0)) {
         timeval deadline{30, 0};
         ::setsockopt(socket_, SOL_SOCKET, SO_RCVTIMEO, &deadline, sizeof deadline);
         sockaddr_in address{};
@@ -86,9 +86,9 @@ public:
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         connected_ = ::connect(socket_, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
     }
-    ~RawConnection() { ::close(socket_); }
-    RawConnection(const RawConnection &) = delete;
-    RawConnection &operator=(const RawConnection &) = delete;
+    ~OpenSideConnection() { ::close(socket_); }
+    OpenSideConnection(const OpenSideConnection &) = delete;
+    OpenSideConnection &operator=(const OpenSideConnection &) = delete;
 
     bool send(const std::string &bytes) {
         return connected_ && ::send(socket_, bytes.data(), bytes.size(), 0) == static_cast<ssize_t>(bytes.size());
@@ -133,7 +133,7 @@ TEST_F(RecordingTest, ARequestThatAnnouncesNoBodyHasNoneAndIsServedAtOnce) {
     for (const auto &[framing, request, endpoint, status, recordedBody] : cases) {
         SCOPED_TRACE(framing);
         standin.clearRequests();
-        RawConnection connection(standin.port());
+        OpenSideConnection connection(standin.port());
         ASSERT_TRUE(connection.send(request));
         // Well inside the library's read timeout, so a server still reading a body it was never sent misses it.
         ASSERT_TRUE(standin.waitForRequests(endpoint, 1, 4s));

@@ -3,7 +3,7 @@
 #include "UIKit/UINib.h"
 #include "UIKit/UIScreen.h"
 
-namespace {
+namespace enhance_cell_nib {
 using namespace enhance_layout;
 
 constexpr CGFloat cellHeight = 231;
@@ -12,7 +12,7 @@ constexpr CGFloat controlSize = 40;
 
 // The picture with its rounded corners filling the top, the download control in its top right corner, and the file
 // size below it.
-[[maybe_unused]] const bool registered = [] {
+[[maybe_unused]] const bool enhanceCellNibRegistered = [] {
     UINib::registerNib<EnhanceCell>("EnhanceCell", [](EnhanceCell& self, platform::InterfaceBuilder& builder) {
         const CGFloat width = (UIScreen::main().bounds().width() - 50) * 0.5;
         self.setFrame({0, 0, width, cellHeight});
@@ -42,4 +42,4 @@ constexpr CGFloat controlSize = 40;
     });
     return true;
 }();
-}  // namespace
+}  // namespace enhance_cell_nib

@@ -5,7 +5,7 @@
 
 namespace {
 // A card across the screen: the title, the count of images under it, and a row of five square previews.
-[[maybe_unused]] const bool registered = [] {
+[[maybe_unused]] const bool mainCellNibRegistered = [] {
     UINib::registerNib<MainCell>("MainCell", [](MainCell& self, platform::InterfaceBuilder& builder) {
         const auto width = UIScreen::main().bounds().size.width;
         constexpr CGFloat height = 140;

@@ -4,7 +4,7 @@
 
 namespace {
 // The wallpaper fills the cell.
-[[maybe_unused]] const bool registered = [] {
+[[maybe_unused]] const bool mainWallpaperCellNibRegistered = [] {
     UINib::registerNib<MainWallpaperCell>(
         className<MainWallpaperCell>(), [](MainWallpaperCell& self, platform::InterfaceBuilder& builder) {
             const CGRect frame(0, 0, 103, 212);

@@ -7,7 +7,7 @@
 namespace {
 // A tile half the grid wide: the image over the whole tile, the download button (a blurred square with an arrow) in
 // its top right corner, the size at its foot.
-[[maybe_unused]] const bool registered = [] {
+[[maybe_unused]] const bool packPreviewCellNibRegistered = [] {
     UINib::registerNib<PackPreviewCell>("PackPreviewCell", [](PackPreviewCell& self,
                                                               platform::InterfaceBuilder& builder) {
         const CGRect tile(0, 0, (UIScreen::main().bounds().size.width - 60) * 0.5, 158);

@@ -4,7 +4,7 @@
 
 namespace {
 // A style's name over its section, across the grid.
-[[maybe_unused]] const bool registered = [] {
+[[maybe_unused]] const bool packPreviewReusableViewNibRegistered = [] {
     UINib::registerNib<PackPreviewReusableView>(
         "PackPreviewReusableView", [](PackPreviewReusableView& self, platform::InterfaceBuilder& builder) {
             const auto width = UIScreen::main().bounds().size.width;

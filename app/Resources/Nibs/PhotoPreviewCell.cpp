@@ -4,7 +4,7 @@
 
 namespace {
 // A 64-point square thumbnail with the dimming view over it.
-[[maybe_unused]] const bool registered = [] {
+[[maybe_unused]] const bool photoPreviewCellNibRegistered = [] {
     UINib::registerNib<PhotoPreviewCell>("PhotoPreviewCell", [](PhotoPreviewCell& self,
                                                                 platform::InterfaceBuilder& builder) {
         const CGRect square(0, 0, 64, 64);

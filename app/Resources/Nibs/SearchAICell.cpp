@@ -31,7 +31,7 @@ std::shared_ptr<UIView> downloadGlyph(platform::InterfaceBuilder& builder, const
 }
 
 // The result's image fills the cell; the download control sits in its lower right corner.
-[[maybe_unused]] const bool registered = [] {
+[[maybe_unused]] const bool searchAICellNibRegistered = [] {
     UINib::registerNib<SearchAICell>(
         className<SearchAICell>(), [](SearchAICell& self, platform::InterfaceBuilder& builder) {
             const CGRect frame(0, 0, 165, 158);

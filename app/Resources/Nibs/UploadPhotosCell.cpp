@@ -6,7 +6,7 @@
 namespace {
 // An example row as wide as the screen: the mark and title, the explanation in two lines, three example pictures
 // side by side, and the note pill under them.
-[[maybe_unused]] const bool registered = [] {
+[[maybe_unused]] const bool uploadPhotosCellNibRegistered = [] {
     UINib::registerNib<UploadPhotosCell>("UploadPhotosCell", [](UploadPhotosCell& self,
                                                                 platform::InterfaceBuilder& builder) {
         const CGFloat width = UIScreen::main().bounds().width();

@@ -2,7 +2,7 @@
 #include "Common/Views/Extensions/UIColorHex.h"
 #include "UIKit/UINib.h"
 
-namespace {
+namespace upload_setting_styles_cell_nib {
 constexpr CGRect tile{0, 0, 109, 144};
 constexpr CGFloat picture = 100;
 constexpr CGFloat markFrame = 28;
@@ -10,7 +10,7 @@ constexpr CGFloat mark = 20;
 
 // A style tile as designed at 109 x 144 points: the round picture centred at the top, the check mark on its frosted
 // frame at the picture's top right, the name centred under it. Views keep their places as the grid sizes the tile.
-[[maybe_unused]] const bool registered = [] {
+[[maybe_unused]] const bool uploadSettingStylesCellNibRegistered = [] {
     UINib::registerNib<UploadSettingStylesCell>(
         "UploadSettingStylesCell", [](UploadSettingStylesCell& self, platform::InterfaceBuilder& builder) {
             self.setFrame(tile);
@@ -45,4 +45,4 @@ constexpr CGFloat mark = 20;
         });
     return true;
 }();
-}  // namespace
+}  // namespace upload_setting_styles_cell_nib

@@ -5,7 +5,7 @@
 namespace {
 // An option row: a rounded band inset from the table's sides, its title on the left and the check mark on the
 // right; configure gives the band its colour.
-[[maybe_unused]] const bool registered = [] {
+[[maybe_unused]] const bool uploadSettingsCellNibRegistered = [] {
     UINib::registerNib<UploadSettingsCell>("UploadSettingsCell", [](UploadSettingsCell& self,
                                                                     platform::InterfaceBuilder& builder) {
         const auto& content = self.contentView();

@@ -3,13 +3,13 @@
 #include "Common/Views/Extensions/UIColorHex.h"
 #include "UIKit/UINib.h"
 
-namespace {
+namespace welcome_masterpiece_cell_nib {
 constexpr CGRect cardFrame{0, 0, 314, 560};
 constexpr CGFloat captionHeight = 48;
 constexpr CGFloat captionGap = 12;
 
 // A card: the video frame over the whole card but the caption's two lines at its foot.
-[[maybe_unused]] const bool registered = [] {
+[[maybe_unused]] const bool welcomeMasterpieceCellNibRegistered = [] {
     UINib::registerNib<WelcomeMasterpieceCell>(
         className<WelcomeMasterpieceCell>(), [](WelcomeMasterpieceCell& cell, platform::InterfaceBuilder& builder) {
             cell.setFrame(cardFrame);
@@ -32,4 +32,4 @@ constexpr CGFloat captionGap = 12;
         });
     return true;
 }();
-}  // namespace
+}  // namespace welcome_masterpiece_cell_nib

@@ -3,14 +3,14 @@
 #include "Resources/R.h"
 #include "UIKit/UIScreen.h"
 
-namespace {
+namespace animated_benefits_storyboard {
 // The play ends with a yellow continue button drawn 315 x 56 points near the scene's foot; filling the default phone,
 // its bottom lies 41 points above the screen's. The transparent button lies over it.
 constexpr CGSize continueButtonSize{315, 56};
 constexpr CGFloat continueButtonBottom = -41;
 
 // The animation over the whole screen, played once, and the transparent continue button over its drawn one.
-[[maybe_unused]] const bool registered = [] {
+[[maybe_unused]] const bool animatedBenefitsStoryboardRegistered = [] {
     registerScene<AnimatedBenefitsViewController>(
         "AnimatedBenefits", [](AnimatedBenefitsViewController& self, platform::InterfaceBuilder& builder) {
             const auto bounds = UIScreen::main().bounds();
@@ -37,4 +37,4 @@ constexpr CGFloat continueButtonBottom = -41;
         });
     return true;
 }();
-}  // namespace
+}  // namespace animated_benefits_storyboard

@@ -3,7 +3,7 @@
 #include "Common/Views/Onboarding/IntroScreenLayout.h"
 
 namespace {
-[[maybe_unused]] const bool registered = [] {
+[[maybe_unused]] const bool benefitsStoryboardRegistered = [] {
     registerScene<BenefitsViewController>(
         "Benefits", [](BenefitsViewController& self, platform::InterfaceBuilder& builder) {
             auto views = makeIntroScreen(builder, "closeButton");

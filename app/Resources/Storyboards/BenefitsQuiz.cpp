@@ -4,7 +4,7 @@
 #include "Resources/R.h"
 #include "UIKit/UIScreen.h"
 
-namespace {
+namespace benefits_quiz_storyboard {
 constexpr CGFloat sideMargin = 20;
 constexpr CGFloat barHeight = 4;
 constexpr CGFloat barGap = 8;
@@ -14,7 +14,7 @@ constexpr CGFloat buttonHeight = 56;
 
 // On white: the three progress segments across the top (the first already yellow), the first question, its answers
 // as option rows, and the continue button at the foot.
-[[maybe_unused]] const bool registered = [] {
+[[maybe_unused]] const bool benefitsQuizStoryboardRegistered = [] {
     registerScene<BenefitsQuizViewController>(
         "BenefitsQuiz", [](BenefitsQuizViewController& self, platform::InterfaceBuilder& builder) {
             const auto bounds = UIScreen::main().bounds();
@@ -60,4 +60,4 @@ constexpr CGFloat buttonHeight = 56;
         });
     return true;
 }();
-}  // namespace
+}  // namespace benefits_quiz_storyboard

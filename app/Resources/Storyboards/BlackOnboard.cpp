@@ -5,7 +5,7 @@
 #include "Resources/R.h"
 #include "UIKit/UIScreen.h"
 
-namespace {
+namespace black_onboard_storyboard {
 constexpr CGFloat sideMargin = 28;
 constexpr CGFloat controlHeight = 60;
 constexpr CGFloat subHeight = 60;
@@ -25,7 +25,7 @@ std::shared_ptr<UILabel> makeLabel(platform::InterfaceBuilder& builder, std::str
 // The first step: the night-sky picture over the whole screen, the title and the sentence above the control at the
 // foot. The second step's pictures wait unseen where they grow: the group in the middle of the upper half, and the
 // single portrait over its top left corner, which shrinks there into a small card.
-[[maybe_unused]] const bool registered = [] {
+[[maybe_unused]] const bool blackOnboardStoryboardRegistered = [] {
     registerScene<BlackOnboardViewController>(
         "BlackOnboard", [](BlackOnboardViewController& self, platform::InterfaceBuilder& builder) {
             const auto bounds = UIScreen::main().bounds();
@@ -83,4 +83,4 @@ std::shared_ptr<UILabel> makeLabel(platform::InterfaceBuilder& builder, std::str
         });
     return true;
 }();
-}  // namespace
+}  // namespace black_onboard_storyboard

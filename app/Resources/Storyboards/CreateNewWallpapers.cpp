@@ -6,7 +6,7 @@
 
 namespace {
 // Light: the close button at the top right, the title, the prompt's caption and its box, and Generate under it.
-[[maybe_unused]] const bool registered = [] {
+[[maybe_unused]] const bool createNewWallpapersStoryboardRegistered = [] {
     registerScene<CreateNewWallpapersViewController>(
         "CreateNewWallpapers", [](CreateNewWallpapersViewController& self, platform::InterfaceBuilder& builder) {
             const auto screen = UIScreen::main();

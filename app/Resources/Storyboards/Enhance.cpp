@@ -5,7 +5,7 @@
 #include "UIKit/UICollectionViewLayout.h"
 #include "UIKit/UIScreen.h"
 
-namespace {
+namespace enhance_storyboard {
 using namespace enhance_layout;
 
 constexpr CGFloat margin = 20;
@@ -15,7 +15,7 @@ constexpr CGFloat tabBarRoom = 84;
 
 // The title at the top, the grid (or, when it is empty, the centred empty-state texts) in the middle and the create
 // button above the tab bar.
-[[maybe_unused]] const bool registered = [] {
+[[maybe_unused]] const bool enhanceStoryboardRegistered = [] {
     registerScene<EnhanceViewController>(
         "Enhance", [](EnhanceViewController& self, platform::InterfaceBuilder& builder) {
             const auto screen = UIScreen::main();
@@ -71,4 +71,4 @@ constexpr CGFloat tabBarRoom = 84;
         });
     return true;
 }();
-}  // namespace
+}  // namespace enhance_storyboard

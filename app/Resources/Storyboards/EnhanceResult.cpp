@@ -4,7 +4,7 @@
 #include "Resources/Storyboards/EnhanceLayout.h"
 #include "UIKit/UIScreen.h"
 
-namespace {
+namespace enhance_result_storyboard {
 using namespace enhance_layout;
 
 constexpr CGFloat margin = 16;
@@ -25,7 +25,7 @@ std::shared_ptr<UILabel> makeCentredLabel(platform::InterfaceBuilder& builder, s
 
 // The title between a close button at the top, the picture area filling the middle with the before and after
 // labels in its top corners, and the two action buttons side by side at the bottom.
-[[maybe_unused]] const bool registered = [] {
+[[maybe_unused]] const bool enhanceResultStoryboardRegistered = [] {
     registerScene<EnhanceResultViewController>(
         "EnhanceResult", [](EnhanceResultViewController& self, platform::InterfaceBuilder& builder) {
             const auto screen = UIScreen::main();
@@ -90,4 +90,4 @@ std::shared_ptr<UILabel> makeCentredLabel(platform::InterfaceBuilder& builder, s
         });
     return true;
 }();
-}  // namespace
+}  // namespace enhance_result_storyboard

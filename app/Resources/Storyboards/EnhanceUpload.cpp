@@ -9,7 +9,7 @@ using namespace enhance_layout;
 
 // The picked photo over the whole screen, a back button at the top left and, near the bottom, a card with the
 // state's title, the progress bar and its caption.
-[[maybe_unused]] const bool registered = [] {
+[[maybe_unused]] const bool enhanceUploadStoryboardRegistered = [] {
     registerScene<EnhanceUploadViewController>(
         "EnhanceUpload", [](EnhanceUploadViewController& self, platform::InterfaceBuilder& builder) {
             auto view = makeDarkRoot(builder);

@@ -3,7 +3,7 @@
 #include "Resources/Storyboards/DarkScreenLayout.h"
 #include "Common/Views/Extensions/UIColorHex.h"
 
-namespace {
+namespace generation_time_storyboard {
 // The waiting screen on black: the period ring in a dark disc near the top with the time left under it, and a dark
 // panel along the bottom with the title, the explanation and the hide button.
 constexpr CGFloat circleSize = 200;
@@ -85,7 +85,7 @@ void buildBottomPanel(GenerationTimeViewController& self, platform::InterfaceBui
     pin(*self.hideButton, panel.topAnchor(), 162, 56);
 }
 
-[[maybe_unused]] const bool registered = [] {
+[[maybe_unused]] const bool generationTimeStoryboardRegistered = [] {
     registerScene<GenerationTimeViewController>(
         "GenerationTime", [](GenerationTimeViewController& self, platform::InterfaceBuilder& builder) {
             auto view = makeDarkRoot(builder);
@@ -95,4 +95,4 @@ void buildBottomPanel(GenerationTimeViewController& self, platform::InterfaceBui
         });
     return true;
 }();
-}  // namespace
+}  // namespace generation_time_storyboard

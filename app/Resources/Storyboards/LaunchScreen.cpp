@@ -5,7 +5,7 @@
 
 namespace {
 // The first screen while the app starts: the launch image over the whole screen, on white.
-[[maybe_unused]] const bool registered = [] {
+[[maybe_unused]] const bool launchScreenStoryboardRegistered = [] {
     UIStoryboard::registerScene<UIViewController>(
         std::string(R::storyboard::LaunchScreen::name), "LaunchScreen",
         [](UIViewController&, platform::InterfaceBuilder& builder) {

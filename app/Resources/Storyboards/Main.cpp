@@ -8,7 +8,7 @@ namespace {
 // The order list: the title and the menu on top, the create button under them, then the rows; the empty state in
 // the middle of the screen while there are no orders. The custom tab bar covers the foot of the screen, so the
 // table's content ends above it.
-[[maybe_unused]] const bool registered = [] {
+[[maybe_unused]] const bool mainStoryboardRegistered = [] {
     registerScene<MainViewController>("Main", [](MainViewController& self, platform::InterfaceBuilder& builder) {
         const auto screen = UIScreen::main();
         const auto bounds = screen.bounds();

@@ -5,7 +5,7 @@
 #include "Resources/R.h"
 #include "UIKit/UIScreen.h"
 
-namespace {
+namespace master_tab_bar_storyboard {
 // The tab screen: the flows fill the screen, and a row of four dark tiles floats over their bottom. Each tile holds
 // its chosen-tab background, its icon and its title; the avatars tab starts chosen.
 constexpr CGFloat rowHeight = 60;
@@ -52,7 +52,7 @@ std::shared_ptr<UIView> makeTile(platform::InterfaceBuilder& builder, std::strin
     return outlets.view;
 }
 
-[[maybe_unused]] const bool registered = [] {
+[[maybe_unused]] const bool masterTabBarStoryboardRegistered = [] {
     registerScene<MasterViewController>(
         "MasterTabBar", [](MasterViewController& self, platform::InterfaceBuilder& builder) {
             const auto bounds = UIScreen::main().bounds();
@@ -91,4 +91,4 @@ std::shared_ptr<UIView> makeTile(platform::InterfaceBuilder& builder, std::strin
         });
     return true;
 }();
-}  // namespace
+}  // namespace master_tab_bar_storyboard

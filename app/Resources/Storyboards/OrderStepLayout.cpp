@@ -5,10 +5,10 @@
 
 namespace {
 constexpr int orderStepCount = 3;
-constexpr CGFloat margin = 20;
-constexpr CGFloat barWidth = 40;
-constexpr CGFloat barHeight = 4;
-constexpr CGFloat barSpacing = 6;
+constexpr CGFloat stepMargin = 20;
+constexpr CGFloat stepBarWidth = 40;
+constexpr CGFloat stepBarHeight = 4;
+constexpr CGFloat stepBarSpacing = 6;
 
 std::vector<std::shared_ptr<UIView>> makeBars(platform::InterfaceBuilder& builder, int stepsDone) {
     std::vector<std::shared_ptr<UIView>> bars;
@@ -51,27 +51,28 @@ OrderStepViews layOutOrderStep(platform::InterfaceBuilder& builder, UIView& root
         close->topAnchor().constraintEqualTo(safeArea->topAnchor(), 4),
         close->widthAnchor().constraintEqualToConstant(44),
         close->heightAnchor().constraintEqualToConstant(44),
-        views.titleLabel->leadingAnchor().constraintEqualTo(safeArea->leadingAnchor(), margin),
-        views.titleLabel->trailingAnchor().constraintEqualTo(safeArea->trailingAnchor(), -margin),
+        views.titleLabel->leadingAnchor().constraintEqualTo(safeArea->leadingAnchor(), stepMargin),
+        views.titleLabel->trailingAnchor().constraintEqualTo(safeArea->trailingAnchor(), -stepMargin),
         views.titleLabel->topAnchor().constraintEqualTo(close->bottomAnchor(), 16),
         content->leadingAnchor().constraintEqualTo(safeArea->leadingAnchor()),
         content->trailingAnchor().constraintEqualTo(safeArea->trailingAnchor()),
         content->topAnchor().constraintEqualTo(views.titleLabel->bottomAnchor(), 16),
         content->bottomAnchor().constraintEqualTo(views.continueButton->topAnchor(), -16),
-        views.continueButton->leadingAnchor().constraintEqualTo(safeArea->leadingAnchor(), margin),
-        views.continueButton->trailingAnchor().constraintEqualTo(safeArea->trailingAnchor(), -margin),
+        views.continueButton->leadingAnchor().constraintEqualTo(safeArea->leadingAnchor(), stepMargin),
+        views.continueButton->trailingAnchor().constraintEqualTo(safeArea->trailingAnchor(), -stepMargin),
         views.continueButton->bottomAnchor().constraintEqualTo(safeArea->bottomAnchor(), -16),
         views.continueButton->heightAnchor().constraintEqualToConstant(56),
     };
     // The bars sit in a row centred on the screen, level with the close button.
-    const CGFloat rowWidth = orderStepCount * barWidth + (orderStepCount - 1) * barSpacing;
+    const CGFloat rowWidth = orderStepCount * stepBarWidth + (orderStepCount - 1) * stepBarSpacing;
     for (std::size_t index = 0; index < views.barViews.size(); ++index) {
         const auto& bar = views.barViews[index];
-        const CGFloat offset = -rowWidth / 2 + barWidth / 2 + static_cast<CGFloat>(index) * (barWidth + barSpacing);
+        const CGFloat offset =
+            -rowWidth / 2 + stepBarWidth / 2 + static_cast<CGFloat>(index) * (stepBarWidth + stepBarSpacing);
         constraints.push_back(bar->centerXAnchor().constraintEqualTo(safeArea->centerXAnchor(), offset));
         constraints.push_back(bar->centerYAnchor().constraintEqualTo(close->centerYAnchor()));
-        constraints.push_back(bar->widthAnchor().constraintEqualToConstant(barWidth));
-        constraints.push_back(bar->heightAnchor().constraintEqualToConstant(barHeight));
+        constraints.push_back(bar->widthAnchor().constraintEqualToConstant(stepBarWidth));
+        constraints.push_back(bar->heightAnchor().constraintEqualToConstant(stepBarHeight));
     }
     NSLayoutConstraint::activate(constraints);
     return views;

@@ -9,7 +9,7 @@
 namespace {
 // The gallery: back button and title on top, the two-column grid with a header per style, and the download-all
 // button at the bottom, on the dark background of the tab screen.
-[[maybe_unused]] const bool registered = [] {
+[[maybe_unused]] const bool packPreviewStoryboardRegistered = [] {
     registerScene<PackPreviewViewController>(
         "PackPreview", [](PackPreviewViewController& self, platform::InterfaceBuilder& builder) {
             const auto screen = UIScreen::main();

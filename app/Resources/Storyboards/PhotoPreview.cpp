@@ -9,7 +9,7 @@
 namespace {
 // The pager: back button and title on top, the image large, the page text, the strip of thumbnails, and the
 // download button at the bottom, on the dark background of the tab screen.
-[[maybe_unused]] const bool registered = [] {
+[[maybe_unused]] const bool photoPreviewStoryboardRegistered = [] {
     registerScene<PhotoPreviewViewController>(
         "PhotoPreview", [](PhotoPreviewViewController& self, platform::InterfaceBuilder& builder) {
             const auto screen = UIScreen::main();

@@ -9,7 +9,7 @@
 namespace {
 // Dark: the title, the prompt box with the Search button beside its bottom, the example line under them, and the
 // grid of results filling the rest (it scrolls clear of the tab bar).
-[[maybe_unused]] const bool registered = [] {
+[[maybe_unused]] const bool searchAIStoryboardRegistered = [] {
     registerScene<SearchAIViewController>(
         "SearchAI", [](SearchAIViewController& self, platform::InterfaceBuilder& builder) {
             const auto screen = UIScreen::main();

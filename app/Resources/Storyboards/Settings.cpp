@@ -4,7 +4,7 @@
 #include "Common/Views/Extensions/UIViewInspectable.h"
 #include "UIKit/UIScreen.h"
 
-namespace {
+namespace settings_storyboard {
 // The settings sheet on dark grey: a round close button at the top right, the two rows as lighter cards, and the
 // help text under them.
 constexpr CGFloat sheetHeight = 350;
@@ -41,7 +41,7 @@ std::shared_ptr<UIView> makeRow(platform::InterfaceBuilder& builder, std::string
     return row;
 }
 
-[[maybe_unused]] const bool registered = [] {
+[[maybe_unused]] const bool settingsStoryboardRegistered = [] {
     registerScene<SettingsViewController>(
         "Settings", [](SettingsViewController& self, platform::InterfaceBuilder& builder) {
             const CGFloat width = UIScreen::main().bounds().width();
@@ -64,4 +64,4 @@ std::shared_ptr<UIView> makeRow(platform::InterfaceBuilder& builder, std::string
         });
     return true;
 }();
-}  // namespace
+}  // namespace settings_storyboard

@@ -6,7 +6,7 @@
 namespace {
 // The photo choice on white: three step bars (the first, this step, lit), the close button and the title, the two
 // example rows, and the choose button at the foot of the screen.
-[[maybe_unused]] const bool registered = [] {
+[[maybe_unused]] const bool uploadPhotosStoryboardRegistered = [] {
     registerScene<UploadPhotosViewController>(
         "UploadPhotos", [](UploadPhotosViewController& self, platform::InterfaceBuilder& builder) {
             const auto screen = UIScreen::main();

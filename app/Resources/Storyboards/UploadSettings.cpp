@@ -4,7 +4,7 @@
 
 namespace {
 // The gender step, the second of the order's three: the options' table between the title and the button.
-[[maybe_unused]] const bool registered = [] {
+[[maybe_unused]] const bool uploadSettingsStoryboardRegistered = [] {
     registerScene<UploadSettingsViewController>(
         "UploadSettings", [](UploadSettingsViewController& self, platform::InterfaceBuilder& builder) {
             auto view = builder.make<UIView>();

@@ -5,7 +5,7 @@
 
 namespace {
 // The style step, the last of the order's three: the grid of tiles between the title and the button.
-[[maybe_unused]] const bool registered = [] {
+[[maybe_unused]] const bool uploadSettingsStylesStoryboardRegistered = [] {
     registerScene<UploadSettingsStylesViewController>(
         "UploadSettingsStyles", [](UploadSettingsStylesViewController& self, platform::InterfaceBuilder& builder) {
             auto view = builder.make<UIView>();

@@ -8,7 +8,7 @@
 namespace {
 // The upload screen on white: the title, a sample selfie, the bar with the count under it, and the cancel button
 // at the foot of the screen.
-[[maybe_unused]] const bool registered = [] {
+[[maybe_unused]] const bool uploadingPhotosStoryboardRegistered = [] {
     registerScene<UploadingPhotosViewController>(
         "UploadingPhotos", [](UploadingPhotosViewController& self, platform::InterfaceBuilder& builder) {
             const auto screen = UIScreen::main();

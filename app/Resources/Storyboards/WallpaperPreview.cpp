@@ -8,7 +8,7 @@
 namespace {
 // The image over the whole screen on black; a round back button at the top left, the save button across the
 // bottom, both above the image.
-[[maybe_unused]] const bool registered = [] {
+[[maybe_unused]] const bool wallpaperPreviewStoryboardRegistered = [] {
     registerScene<WallpaperPreviewViewController>(
         "WallpaperPreview", [](WallpaperPreviewViewController& self, platform::InterfaceBuilder& builder) {
             const auto screen = UIScreen::main();

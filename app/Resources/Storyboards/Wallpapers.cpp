@@ -9,7 +9,7 @@
 namespace {
 // Dark: the title, the create button under it, then the grid of wallpapers three to a line (scrolling clear of the
 // tab bar), or in its place the centred message of an empty list.
-[[maybe_unused]] const bool registered = [] {
+[[maybe_unused]] const bool wallpapersStoryboardRegistered = [] {
     registerScene<WallpapersViewController>(
         "Wallpapers", [](WallpapersViewController& self, platform::InterfaceBuilder& builder) {
             const auto screen = UIScreen::main();

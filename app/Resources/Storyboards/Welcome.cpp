@@ -3,7 +3,7 @@
 #include "Common/Views/Onboarding/IntroScreenLayout.h"
 
 namespace {
-[[maybe_unused]] const bool registered = [] {
+[[maybe_unused]] const bool welcomeStoryboardRegistered = [] {
     registerScene<WelcomeViewController>(
         "Welcome", [](WelcomeViewController& self, platform::InterfaceBuilder& builder) {
             auto views = makeIntroScreen(builder, "continueButton");

@@ -6,7 +6,7 @@
 #include "UIKit/UICollectionViewLayout.h"
 #include "UIKit/UIScreen.h"
 
-namespace {
+namespace welcome_masterpiece_storyboard {
 constexpr CGFloat sideMargin = 20;
 constexpr CGFloat buttonHeight = 56;
 constexpr CGFloat gap = 24;
@@ -29,7 +29,7 @@ std::shared_ptr<UILabel> makeOverlayLabel(platform::InterfaceBuilder& builder, s
 // The carousel of cards between the top of the safe area and the continue button; over the carousel the blurred
 // overlay with its title, its sub text and the outlined button that slides it away. Continue lies above the
 // overlay: it works before the overlay has gone.
-[[maybe_unused]] const bool registered = [] {
+[[maybe_unused]] const bool welcomeMasterpieceStoryboardRegistered = [] {
     registerScene<WelcomeMasterpieceViewController>(
         "WelcomeMasterpiece", [](WelcomeMasterpieceViewController& self, platform::InterfaceBuilder& builder) {
             const auto bounds = UIScreen::main().bounds();
@@ -94,4 +94,4 @@ std::shared_ptr<UILabel> makeOverlayLabel(platform::InterfaceBuilder& builder, s
         });
     return true;
 }();
-}  // namespace
+}  // namespace welcome_masterpiece_storyboard

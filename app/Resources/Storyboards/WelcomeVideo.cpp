@@ -4,7 +4,7 @@
 
 namespace {
 // An empty dark screen: the controller builds the player and the tap view in code.
-[[maybe_unused]] const bool registered = [] {
+[[maybe_unused]] const bool welcomeVideoStoryboardRegistered = [] {
     registerScene<WelcomeVideoViewController>(
         "WelcomeVideo", [](WelcomeVideoViewController&, platform::InterfaceBuilder& builder) {
             auto view = makeDarkRoot(builder);

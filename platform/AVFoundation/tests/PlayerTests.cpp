@@ -10,13 +10,13 @@
 
 namespace {
 
-URL media(const std::string& name) { return URL::fileURL(std::string(ORVELLE_TEST_MEDIA) + "/" + name); }
+URL mediaURL(const std::string& name) { return URL::fileURL(std::string(ORVELLE_TEST_MEDIA) + "/" + name); }
 
 // A player of the two-second clip on a stopped clock, with the end notifications of its item counted.
 class PlayerTest : public ::testing::Test {
 protected:
     test_support::ManualClockScope clock;
-    std::shared_ptr<AVPlayer> player = std::make_shared<AVPlayer>(media("twoSeconds.mp4"));
+    std::shared_ptr<AVPlayer> player = std::make_shared<AVPlayer>(mediaURL("twoSeconds.mp4"));
     int ends = 0;
     bool endedOnMainThread = false;
     NotificationCenter::ObserverToken observer = NotificationCenter::defaultCenter().addObserver(
@@ -117,7 +117,7 @@ TEST_F(PlayerTest, aPlayerLetGoOfWhilePlayingPostsNothing) {
 
 TEST(AVPlayer, aFailedItemNeverMovesNorEnds) {
     const test_support::ManualClockScope clock;
-    const auto player = std::make_shared<AVPlayer>(media("noSuchVideo.mp4"));
+    const auto player = std::make_shared<AVPlayer>(mediaURL("noSuchVideo.mp4"));
     int ends = 0;
     const auto observer = NotificationCenter::defaultCenter().addObserver(
         AVPlayerItemDidPlayToEndTimeNotification, nullptr, nullptr, [&](const Notification&) { ++ends; });

@@ -16,7 +16,7 @@
 
 namespace {
 
-std::string media(const std::string& name) { return std::string(ORVELLE_TEST_MEDIA) + "/" + name; }
+std::string mediaPath(const std::string& name) { return std::string(ORVELLE_TEST_MEDIA) + "/" + name; }
 
 double seconds(const std::vector<float>& samples) {
     return static_cast<double>(samples.size()) / platform::AudioFormat::channels / platform::AudioFormat::sampleRate;
@@ -59,18 +59,18 @@ void waitUntilDecoded(platform::AudioMixer& mixer) {
 }  // namespace
 
 TEST(AudioDecoding, decodesTheSoundFromTheGivenPositionToTheEndAsStereoAt48Kilohertz) {
-    const auto whole = platform::detail::decodeAudioTrack(media("toneOnly.m4a"), 0);
+    const auto whole = platform::detail::decodeAudioTrack(mediaPath("toneOnly.m4a"), 0);
     ASSERT_TRUE(whole);
     EXPECT_NEAR(seconds(*whole), 1.0, 0.05);
     EXPECT_GT(loudest(*whole), 0.05f);
-    const auto rest = platform::detail::decodeAudioTrack(media("toneOnly.m4a"), 0.25);
+    const auto rest = platform::detail::decodeAudioTrack(mediaPath("toneOnly.m4a"), 0.25);
     ASSERT_TRUE(rest);
     EXPECT_NEAR(seconds(*rest), seconds(*whole) - 0.25, 0.001);
 }
 
 TEST(AudioDecoding, aFileWithoutSoundOrNoMediaAtAllHasNone) {
     for (const auto* name : {"twoSeconds.mp4", "notAVideo.mp4", "missing.mp4"}) {
-        EXPECT_FALSE(platform::detail::decodeAudioTrack(media(name), 0)) << name;
+        EXPECT_FALSE(platform::detail::decodeAudioTrack(mediaPath(name), 0)) << name;
     }
 }
 
@@ -82,12 +82,12 @@ TEST(AudioMixer, mixesThePlayingSoundsAndFallsSilentWhenTheyStopOrEnd) {
     mixer.render(out);
     EXPECT_EQ(loudest(out), 0) << "silence without sounds";
 
-    mixer.play(&first, URL::fileURL(media("toneOnly.m4a")), 0);
+    mixer.play(&first, URL::fileURL(mediaPath("toneOnly.m4a")), 0);
     waitUntilDecoded(mixer);
     mixer.render(out);
     const float alone = loudest(out);
     EXPECT_GT(alone, 0.05f);
-    mixer.play(&second, URL::fileURL(media("toneOnly.m4a")), 0.1);
+    mixer.play(&second, URL::fileURL(mediaPath("toneOnly.m4a")), 0.1);
     waitUntilDecoded(mixer);
     mixer.render(out);
     EXPECT_GT(loudest(out), alone) << "two tones in step add up";
@@ -97,7 +97,7 @@ TEST(AudioMixer, mixesThePlayingSoundsAndFallsSilentWhenTheyStopOrEnd) {
     mixer.render(out);
     EXPECT_EQ(loudest(out), 0);
 
-    mixer.play(&first, URL::fileURL(media("toneOnly.m4a")), 0.9);
+    mixer.play(&first, URL::fileURL(mediaPath("toneOnly.m4a")), 0.9);
     waitUntilDecoded(mixer);
     std::vector<float> oneSecond(platform::AudioFormat::sampleRate * platform::AudioFormat::channels);
     mixer.render(oneSecond);
@@ -109,7 +109,7 @@ TEST(PlayerSound, anUnmutedPlayerSendsItsSoundWhilePlayingAtNormalSpeedAndSilenc
     test_support::ManualClockScope clock;
     const auto output = std::make_shared<RecordingOutput>();
     InstalledOutput installed(output);
-    auto player = std::make_shared<AVPlayer>(URL::fileURL(media("twoSecondsWithTone.mp4")));
+    auto player = std::make_shared<AVPlayer>(URL::fileURL(mediaPath("twoSecondsWithTone.mp4")));
     player->play();
     clock->advance(0.5);
     player->pause();
@@ -130,11 +130,11 @@ TEST(PlayerSound, anUnmutedPlayerSendsItsSoundWhilePlayingAtNormalSpeedAndSilenc
 
 TEST(PlayerSound, aMutedPlayerOrOneWithoutOutputIsSilent) {
     test_support::ManualClockScope clock;
-    auto unheard = std::make_shared<AVPlayer>(URL::fileURL(media("twoSecondsWithTone.mp4")));
+    auto unheard = std::make_shared<AVPlayer>(URL::fileURL(mediaPath("twoSecondsWithTone.mp4")));
     unheard->play();  // no output installed: nothing to call
     const auto output = std::make_shared<RecordingOutput>();
     InstalledOutput installed(output);
-    auto player = std::make_shared<AVPlayer>(URL::fileURL(media("twoSecondsWithTone.mp4")));
+    auto player = std::make_shared<AVPlayer>(URL::fileURL(mediaPath("twoSecondsWithTone.mp4")));
     player->setMuted(true);
     player->play();
     EXPECT_EQ(output->calls, (std::vector<std::string>{"stop", "stop"}));

@@ -23,10 +23,10 @@ double sRGBFromLinear(double value) {
 
 // An RGB ICC profile of D65 white, the given primaries and tone curve, as a file holds it.
 Bytes rgbProfile(const cmsCIExyYTRIPLE& primaries, cmsToneCurve* curve) {
-    cmsCIExyY white;
-    cmsWhitePointFromTemp(&white, 6504);
+    cmsCIExyY whitePoint;
+    cmsWhitePointFromTemp(&whitePoint, 6504);
     cmsToneCurve* curves[3] = {curve, curve, curve};
-    cmsHPROFILE profile = cmsCreateRGBProfile(&white, &primaries, curves);
+    cmsHPROFILE profile = cmsCreateRGBProfile(&whitePoint, &primaries, curves);
     cmsUInt32Number size = 0;
     cmsSaveProfileToMem(profile, nullptr, &size);
     Bytes bytes(size);

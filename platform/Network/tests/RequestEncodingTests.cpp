@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "BodyText.h"
 #include "Network/RequestEncoding.h"
 #include "TestTarget.h"
 
@@ -11,7 +12,6 @@ using platform::detail::prepareRequest;
 
 namespace {
 URL url(const char* text) { return *URL::fromString(text); }
-std::string text(const std::vector<std::uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
 }  // namespace
 
 TEST(RequestEncoding, formEncodingSortsNamesAndPercentEncodesEachTextOnce) {

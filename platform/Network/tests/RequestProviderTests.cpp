@@ -2,6 +2,7 @@
 #include <condition_variable>
 #include <random>
 
+#include "BodyText.h"
 #include "LoopbackServer.h"
 #include "WireTest.h"
 
@@ -13,8 +14,6 @@ std::vector<std::uint8_t> randomBytes(std::size_t count, unsigned seed) {
     for (auto& byte : bytes) byte = static_cast<std::uint8_t>(random());
     return bytes;
 }
-
-std::string text(const std::vector<std::uint8_t>& bytes) { return {bytes.begin(), bytes.end()}; }
 
 }  // namespace
 

@@ -8,7 +8,7 @@
 
 namespace {
 // Each order step has this long to be answered.
-constexpr TimeInterval orderStepTimeout = 4;
+constexpr TimeInterval settingsRequestTimeout = 4;
 
 // "men" shows the styles of the men list; any other gender text those of the female list. Gender options never pass.
 bool fitsGender(const UploadSettingsItem& item, const std::string& gender) {
@@ -62,7 +62,7 @@ Promise<std::shared_ptr<UploadingSettingsResponse>> UploadSettingsStylesPresente
         .gender = chosenGender, .device_id = deviceIdentifier(), .order_id = orderId, .selectedCategories = styleIds};
     return Promise<std::shared_ptr<UploadingSettingsResponse>>(
                performRequest<UploadingSettingsResponse>(apiProvider(), ServerAPI::uploadSettings(std::move(request))))
-        .timeout(orderStepTimeout);
+        .timeout(settingsRequestTimeout);
 }
 
 Promise<std::shared_ptr<OrderInfoResponse>> UploadSettingsStylesPresenter::loadOrderInfo(
@@ -70,7 +70,7 @@ Promise<std::shared_ptr<OrderInfoResponse>> UploadSettingsStylesPresenter::loadO
     return Promise<std::shared_ptr<OrderInfoResponse>>(
                performRequest<OrderInfoResponse>(
                    apiProvider(), ServerAPI::loadOrderInfo({.order_id = orderId, .device_id = deviceIdentifier()})))
-        .timeout(orderStepTimeout);
+        .timeout(settingsRequestTimeout);
 }
 
 void UploadSettingsStylesPresenter::handleStylesReply(const UploadingSettingsResponse& reply) {

@@ -7,7 +7,7 @@
 #include "Resources/R.h"
 
 namespace {
-constexpr CGFloat cardWidth = 314;
+constexpr CGFloat masterpieceCardWidth = 314;
 constexpr double overlaySlideSeconds = 0.7;
 }  // namespace
 
@@ -58,5 +58,5 @@ std::shared_ptr<UICollectionViewCell> WelcomeMasterpieceViewController::cellForI
 
 std::optional<CGSize> WelcomeMasterpieceViewController::sizeForItemAt(UICollectionView& collection,
                                                                       UICollectionViewLayout&, const IndexPath&) {
-    return CGSize{cardWidth, collection.frame().size.height};
+    return CGSize{masterpieceCardWidth, collection.frame().size.height};
 }

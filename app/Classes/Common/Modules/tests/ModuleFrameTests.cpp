@@ -11,7 +11,7 @@
 #include "UIKit/UIWindow.h"
 
 namespace {
-class FlowCoordinator final : public BaseCoordinator {
+class ModuleFlowCoordinator final : public BaseCoordinator {
 public:
     using BaseCoordinator::BaseCoordinator;
 };
@@ -27,13 +27,13 @@ protected:
     test_support::ManualClockScope clock;
     std::shared_ptr<DependencyContainer> container =
         std::make_shared<DependencyContainer>(std::make_shared<AssemblyFactory>());
-    std::shared_ptr<FlowCoordinator> coordinator;
+    std::shared_ptr<ModuleFlowCoordinator> coordinator;
     std::shared_ptr<UIWindow> window = std::make_shared<UIWindow>();
 
     ModuleFrameTest() {
         registerFrameTestStoryboard();
         container->apply<FrameTestAssembly>();
-        coordinator = buildFlowCoordinator<FlowCoordinator>(container);
+        coordinator = buildFlowCoordinator<ModuleFlowCoordinator>(container);
         window->setRootViewController(coordinator->toPresent());
         window->makeKeyAndVisible();
         platform::MainRunLoop::drain();

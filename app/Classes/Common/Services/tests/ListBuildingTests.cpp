@@ -7,7 +7,7 @@
 namespace {
 
 template <JSONModel Model>
-std::shared_ptr<Model> mapped(std::string_view json) {
+std::shared_ptr<Model> modelFrom(std::string_view json) {
     const auto parsed = JSONValue::parse(json);
     if (!std::holds_alternative<JSONValue>(parsed)) {
         ADD_FAILURE() << "fixture is not JSON: " << json;
@@ -17,7 +17,7 @@ std::shared_ptr<Model> mapped(std::string_view json) {
 }
 
 std::vector<OrdersPackModel> rowsOf(std::string_view ordersJSON) {
-    const auto reply = mapped<OrdersInfoResponse>("{\"orders\": " + std::string(ordersJSON) + "}");
+    const auto reply = modelFrom<OrdersInfoResponse>("{\"orders\": " + std::string(ordersJSON) + "}");
     if (!reply->orders) {
         ADD_FAILURE() << "no orders in " << ordersJSON;
         return {};
@@ -118,9 +118,9 @@ const auto femaleStyles = R"({"categories": [{"category_id": "201", "category_na
 }  // namespace
 
 TEST(UploadSettingsSections, listTheGendersThenTheMenAndFemaleStylesWithTheLastGenderChosen) {
-    const auto gendersReply = mapped<GendersResponse>(genders);
-    const auto sections = uploadSettingsSections(*gendersReply, *mapped<CategoriesResponse>(menStyles),
-                                                 *mapped<CategoriesResponse>(femaleStyles));
+    const auto gendersReply = modelFrom<GendersResponse>(genders);
+    const auto sections = uploadSettingsSections(*gendersReply, *modelFrom<CategoriesResponse>(menStyles),
+                                                 *modelFrom<CategoriesResponse>(femaleStyles));
     ASSERT_TRUE(sections);
     ASSERT_EQ(sections->size(), 3U);
     const auto& genderSection = (*sections)[0];
@@ -158,22 +158,22 @@ TEST(UploadSettingsSections, listTheGendersThenTheMenAndFemaleStylesWithTheLastG
 }
 
 TEST(UploadSettingsSections, anEmptyGenderListGivesAnEmptyFirstSectionAndAMissingListGivesNone) {
-    const auto withoutGenders = uploadSettingsSections(*mapped<GendersResponse>(R"({"genders": []})"),
-                                                       *mapped<CategoriesResponse>(menStyles),
-                                                       *mapped<CategoriesResponse>(femaleStyles));
+    const auto withoutGenders = uploadSettingsSections(*modelFrom<GendersResponse>(R"({"genders": []})"),
+                                                       *modelFrom<CategoriesResponse>(menStyles),
+                                                       *modelFrom<CategoriesResponse>(femaleStyles));
     ASSERT_TRUE(withoutGenders);
     ASSERT_EQ(withoutGenders->size(), 3U);
     EXPECT_TRUE((*withoutGenders)[0].items.empty());
     EXPECT_EQ((*withoutGenders)[2].items.size(), 1U);
 
-    EXPECT_FALSE(uploadSettingsSections(*mapped<GendersResponse>(genders), *mapped<CategoriesResponse>(menStyles),
-                                        *mapped<CategoriesResponse>("{}")));
-    EXPECT_FALSE(uploadSettingsSections(*mapped<GendersResponse>("{}"), *mapped<CategoriesResponse>(menStyles),
-                                        *mapped<CategoriesResponse>(femaleStyles)));
+    EXPECT_FALSE(uploadSettingsSections(*modelFrom<GendersResponse>(genders), *modelFrom<CategoriesResponse>(menStyles),
+                                        *modelFrom<CategoriesResponse>("{}")));
+    EXPECT_FALSE(uploadSettingsSections(*modelFrom<GendersResponse>("{}"), *modelFrom<CategoriesResponse>(menStyles),
+                                        *modelFrom<CategoriesResponse>(femaleStyles)));
 }
 
 TEST(ImageToolLists, wallpapersAreTheImagesOfEveryOrderUnfilteredByStatus) {
-    const auto reply = mapped<WallpaperOrdersInfoResponse>(R"({"text2imgs": [
+    const auto reply = modelFrom<WallpaperOrdersInfoResponse>(R"({"text2imgs": [
         {"status": "done", "results": {"imgs": [{"status": "done", "url": "w1", "size": "10"},
                                                 {"status": "failed", "url": "w2"}]}},
         {"status": "process"},
@@ -190,7 +190,7 @@ TEST(ImageToolLists, wallpapersAreTheImagesOfEveryOrderUnfilteredByStatus) {
 }
 
 TEST(ImageToolLists, enhancedImagesAreTheRepliesOwnObjectsAndOrdersWithoutImagesAddNone) {
-    const auto reply = mapped<EnhanceOrdersResponse>(R"({"list": [
+    const auto reply = modelFrom<EnhanceOrdersResponse>(R"({"list": [
         {"upscale_id": 1, "results": {"imgs": [{"url": "e1"}, {"url": "e2"}]}},
         {"upscale_id": 2, "results": {}},
         {"upscale_id": 3},

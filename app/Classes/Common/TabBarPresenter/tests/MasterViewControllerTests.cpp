@@ -15,7 +15,7 @@ namespace {
 constexpr std::array<const char*, 4> tabs = {"avatars", "search", "wallpapers", "enhance"};
 constexpr std::array<const char*, 4> titles = {"Avatars", "Search AI", "Wallpapers", "Enhance"};
 
-class FlowCoordinator final : public BaseCoordinator {
+class TabFlowCoordinator final : public BaseCoordinator {
 public:
     using BaseCoordinator::BaseCoordinator;
 };
@@ -31,7 +31,7 @@ protected:
             auto label = UILabel::make(CGRect(20, 100, 300, 30));
             label->setText(std::string(tab) + " flow");
             root->view()->addSubview(label);
-            flows.push_back(buildFlowCoordinator<FlowCoordinator>(app.container(), root));
+            flows.push_back(buildFlowCoordinator<TabFlowCoordinator>(app.container(), root));
             items.push_back({"", flows.back()->toPresent(), nullptr, nullptr});
         }
         master = std::dynamic_pointer_cast<MasterViewController>(TabBarPresenter(items).toPresent());
@@ -64,7 +64,7 @@ protected:
     std::shared_ptr<UIView> row() { return driver.find("tabBarStackView"); }
 
     ModuleStage stage{app.container()};
-    std::vector<std::shared_ptr<FlowCoordinator>> flows;
+    std::vector<std::shared_ptr<TabFlowCoordinator>> flows;
     std::shared_ptr<MasterViewController> master;
 };
 }  // namespace

@@ -13,12 +13,12 @@ public:
     std::vector<std::string> calls;
 };
 
-struct TabScreen {
+struct TabScreenWithMaster {
     std::shared_ptr<RecordingMaster> master = std::make_shared<RecordingMaster>();
     std::shared_ptr<CustomTabBarController> tabs = std::make_shared<CustomTabBarController>();
     std::shared_ptr<UIViewController> screen = std::make_shared<UIViewController>();
 
-    TabScreen() {
+    TabScreenWithMaster() {
         tabs->masterDelegate = master;
         tabs->setViewControllers({UINavigationController::make(screen)});
     }
@@ -26,7 +26,7 @@ struct TabScreen {
 }  // namespace
 
 TEST(TabScreenLink, aScreenInsideTheTabScreenReachesItsMaster) {
-    TabScreen tabScreen;
+    TabScreenWithMaster tabScreen;
     TabScreenLink link;
     link.setTabBarHidden(*tabScreen.screen, true);
     link.setNavigationRootInterfaceStyle(*tabScreen.screen, UIUserInterfaceStyle::dark);
@@ -36,7 +36,7 @@ TEST(TabScreenLink, aScreenInsideTheTabScreenReachesItsMaster) {
 }
 
 TEST(TabScreenLink, aScreenOutsideOneCallsNothingAndKeepsThatAnswer) {
-    TabScreen tabScreen;
+    TabScreenWithMaster tabScreen;
     const auto modal = std::make_shared<UIViewController>();
     TabScreenLink link;
     link.setTabBarHidden(*modal, true);
@@ -47,7 +47,7 @@ TEST(TabScreenLink, aScreenOutsideOneCallsNothingAndKeepsThatAnswer) {
 }
 
 TEST(CustomTabBarController, hidesItsSystemBarAndClearsTheFlowsItems) {
-    TabScreen tabScreen;
+    TabScreenWithMaster tabScreen;
     const auto flow = tabScreen.tabs->viewControllers().front();
     flow->setTabBarItem(std::make_shared<UITabBarItem>("Avatars", nullptr, nullptr));
     tabScreen.tabs->setViewControllers({flow});

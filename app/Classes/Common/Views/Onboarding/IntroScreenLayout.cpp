@@ -8,13 +8,13 @@
 #include "UIKit/UIScreen.h"
 
 namespace {
-constexpr CGFloat sideMargin = 24;
-constexpr CGFloat buttonHeight = 56;
-constexpr CGFloat titleHeight = 64;
-constexpr CGFloat subTitleHeight = 96;
-constexpr CGFloat spacing = 12;
+constexpr CGFloat introSideMargin = 24;
+constexpr CGFloat introButtonHeight = 56;
+constexpr CGFloat introTitleHeight = 64;
+constexpr CGFloat introSubTitleHeight = 96;
+constexpr CGFloat introSpacing = 12;
 // The page's content is no wider than a phone's, centred on wider screens.
-constexpr CGFloat widestContent = 420;
+constexpr CGFloat introWidestContent = 420;
 
 std::shared_ptr<UILabel> makeLabel(platform::InterfaceBuilder& builder, std::string_view outlet, const CGRect& frame,
                                    std::string_view textColor) {
@@ -32,7 +32,7 @@ IntroScreenViews makeIntroScreen(platform::InterfaceBuilder& builder, std::strin
     const auto screen = UIScreen::main();
     const auto bounds = screen.bounds();
     const auto bottomInset = std::max<CGFloat>(screen.profile().safeAreaInsets.bottom, 16);
-    const auto width = std::min(bounds.size.width - 2 * sideMargin, widestContent);
+    const auto width = std::min(bounds.size.width - 2 * introSideMargin, introWidestContent);
     const auto left = (bounds.size.width - width) / 2;
 
     IntroScreenViews views;
@@ -44,18 +44,18 @@ IntroScreenViews makeIntroScreen(platform::InterfaceBuilder& builder, std::strin
     art->setImage(R::image::launchScreen());
     views.view->addSubview(art);
 
-    const auto buttonTop = bounds.size.height - bottomInset - buttonHeight;
-    views.button = builder.makeOutlet<UIButton>(buttonOutlet, CGRect(left, buttonTop, width, buttonHeight));
+    const auto buttonTop = bounds.size.height - bottomInset - introButtonHeight;
+    views.button = builder.makeOutlet<UIButton>(buttonOutlet, CGRect(left, buttonTop, width, introButtonHeight));
     views.button->setBackgroundColor(colorWithHex("FFE100"));
     views.button->setTitleColor(colorWithHex("0D0D0D"), UIControl::State::normal);
     views.button->setAutoresizingMask(UIViewAutoresizing::flexibleLeftMargin() |
                                       UIViewAutoresizing::flexibleRightMargin() |
                                       UIViewAutoresizing::flexibleTopMargin());
 
-    const auto subTitleTop = buttonTop - 2 * spacing - subTitleHeight;
-    views.subLabel = makeLabel(builder, "subLabel", CGRect(left, subTitleTop, width, subTitleHeight), "C7C7C7");
-    const auto titleTop = subTitleTop - spacing - titleHeight;
-    views.titleLabel = makeLabel(builder, "titleLabel", CGRect(left, titleTop, width, titleHeight), "FFFFFF");
+    const auto subTitleTop = buttonTop - 2 * introSpacing - introSubTitleHeight;
+    views.subLabel = makeLabel(builder, "subLabel", CGRect(left, subTitleTop, width, introSubTitleHeight), "C7C7C7");
+    const auto titleTop = subTitleTop - introSpacing - introTitleHeight;
+    views.titleLabel = makeLabel(builder, "titleLabel", CGRect(left, titleTop, width, introTitleHeight), "FFFFFF");
 
     views.view->addSubview(views.titleLabel);
     views.view->addSubview(views.subLabel);

@@ -7,7 +7,7 @@
 #include "Resources/R.h"
 
 namespace {
-constexpr CGFloat rowHeight = 73;
+constexpr CGFloat settingsRowHeight = 73;
 
 const UploadSettingsTableModel* sectionAt(const std::vector<UploadSettingsTableModel>& items, int section) {
     return section >= 0 && static_cast<std::size_t>(section) < items.size() ? &items[static_cast<std::size_t>(section)]
@@ -70,7 +70,7 @@ std::shared_ptr<UITableViewCell> UploadSettingsViewController::cellForRowAt(UITa
     return cell;
 }
 
-CGFloat UploadSettingsViewController::heightForRowAt(UITableView&, const IndexPath&) { return rowHeight; }
+CGFloat UploadSettingsViewController::heightForRowAt(UITableView&, const IndexPath&) { return settingsRowHeight; }
 
 void UploadSettingsViewController::willDisplayHeaderView(UITableView& table, const std::shared_ptr<UIView>& view, int) {
     const auto header = std::dynamic_pointer_cast<UITableViewHeaderFooterView>(view);

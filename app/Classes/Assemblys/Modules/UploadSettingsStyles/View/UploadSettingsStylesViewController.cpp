@@ -9,7 +9,7 @@
 #include "UIKit/UIScreen.h"
 
 namespace {
-constexpr CGFloat tileHeight = 144;
+constexpr CGFloat styleTileHeight = 144;
 constexpr CGFloat tilesPerRow = 3;
 }  // namespace
 
@@ -60,9 +60,9 @@ std::optional<CGSize> UploadSettingsStylesViewController::sizeForItemAt(UICollec
                                                                         const IndexPath&) {
     if (const auto* flow = dynamic_cast<UICollectionViewFlowLayout*>(&layout)) {
         const CGFloat taken = flow->sectionInset.left + flow->sectionInset.right + 2 * flow->minimumInteritemSpacing;
-        return CGSize{std::trunc((grid.frame().width() - taken) / tilesPerRow), tileHeight};
+        return CGSize{std::trunc((grid.frame().width() - taken) / tilesPerRow), styleTileHeight};
     }
-    return CGSize{(UIScreen::main().bounds().width() - 60) / tilesPerRow, tileHeight};
+    return CGSize{(UIScreen::main().bounds().width() - 60) / tilesPerRow, styleTileHeight};
 }
 
 void UploadSettingsStylesViewController::didSelectItemAt(UICollectionView&, const IndexPath& indexPath) {
