@@ -79,8 +79,7 @@ int runLibrary(const std::string& root) {
     if (!platform::MainRunLoop::runUntil([&] { return finished == photoCount; }, std::chrono::minutes(5))) {
         fail("the library's loads did not end");
     }
-    bench::reportChildRun(loaded, secondsSince(start));
-    return 0;
+    bench::finishChildRun(loaded, secondsSince(start));
 }
 
 // --- The gallery (child process) ---
@@ -150,8 +149,7 @@ int runGallery(const std::string& root) {
         }
         if (offset >= bottom) break;
     }
-    bench::reportChildRun(shown, secondsSince(start));
-    return 0;
+    bench::finishChildRun(shown, secondsSince(start));
 }
 
 // --- The parent: the stand-in, and the two runs ---

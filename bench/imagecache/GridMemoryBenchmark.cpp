@@ -143,8 +143,7 @@ int runGrid(const std::string& mode, const std::string& root, const std::string&
         if (offset >= bottom) break;
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    bench::reportChildRun(photos->loaded(), seconds);
-    return 0;
+    bench::finishChildRun(photos->loaded(), seconds);
 }
 
 // --- The parent: the stand-in, and the two grids ---

@@ -29,8 +29,10 @@ long peakResidentKilobytes() {
     return -1;
 }
 
-void reportChildRun(int loaded, double seconds) {
+void finishChildRun(int loaded, double seconds) {
     std::printf("peak_kb=%ld loaded=%d seconds=%.3f\n", peakResidentKilobytes(), loaded, seconds);
+    std::fflush(nullptr);
+    std::_Exit(0);
 }
 
 ChildRun runChild(const std::string& flag, const std::string& mode, const std::string& root,

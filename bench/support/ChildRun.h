@@ -17,8 +17,9 @@ struct ChildRun {
 // In the child: the peak resident memory so far (VmHWM), in kilobytes.
 long peakResidentKilobytes();
 
-// In the child: prints the report line, with the peak so far.
-void reportChildRun(int loaded, double seconds);
+// In the child: prints the report line, with the peak so far, and ends the process as the app does, without static
+// destructors: the image cache may still be writing its copies on worker threads.
+[[noreturn]] void finishChildRun(int loaded, double seconds);
 
 // In the parent: runs "this-program FLAG MODE ROOT <scratch>/MODE-cache" and reads its report; stops the benchmark
 // when the child failed or loaded other than `expected` photos.

@@ -11,6 +11,7 @@
 #include "Dispatch/MainRunLoop.h"
 #include "Dispatch/ManualClock.h"
 #include "Render/ScreenRecorder.h"
+#include "Text/FontLibrary.h"
 #include "UIKit/UIApplication.h"
 #include "Window/DesktopAudio.h"
 #include "Window/DesktopWindow.h"
@@ -114,6 +115,9 @@ int UIApplicationMain(int argc, char** argv, const std::function<std::shared_ptr
     auto& application = UIApplication::shared();
     application.setDelegate(makeDelegate ? makeDelegate() : nullptr);
     application.launch();
+    // The first screen's text would otherwise wait for the system's font configuration to load; a launch waits for
+    // its first replies meanwhile.
+    DispatchQueue::global().async([] { platform::FontLibrary::loadSystemFonts(); });
     DispatchQueue::main().async([] { UIApplication::shared().activate(); });
     // Lives as long as the process, which ends with _Exit.
     static std::unique_ptr<platform::ScreenRecorder> recorder;

@@ -103,17 +103,21 @@ void RemoteImageLoader::decodeHere(const std::shared_ptr<Load>& load,
     if (!image) return load->fail(ImageLoadError::Kind::undecodable);
     auto& cache = *load->cache;
     const auto identifier = load->identifier();
-    const bool passThrough = load->processing->isPassThrough();
     cache.memory().insert(load->key(), identifier, image);
-    if (passThrough) {
+    if (load->processing->isPassThrough()) {
         cache.storeOnDisk(*image, data, load->key(), identifier);
-    } else {
-        const auto original = platform::ImageCodec::inspect(data);
-        cache.storeOnDisk(*image, std::nullopt, load->key(), identifier,
-                          original ? std::optional(original->format) : std::nullopt);
+        return load->succeed(std::move(image), ImageOrigin::network);
     }
-    if (load->keepOriginalImage && !passThrough) cache.disk().write(load->key(), {}, data, 1);
-    load->succeed(std::move(image), ImageOrigin::network);
+    // The original is on disk before the image shows: a screen may ask the cache for it at once.
+    if (load->keepOriginalImage) cache.disk().write(load->key(), {}, data, 1);
+    // The processed copy only serves later loads, and encoding and writing it takes about a third of a decode, so the
+    // image is handed over first. The copy follows on this thread, so the decodes queued behind it wait as before and
+    // a burst of loads ends no later. A process that ends mid-write leaves an unfinished temporary file, which the
+    // next start removes.
+    load->succeed(image, ImageOrigin::network);
+    const auto original = platform::ImageCodec::inspect(data);
+    cache.storeOnDisk(*image, std::nullopt, load->key(), identifier,
+                      original ? std::optional(original->format) : std::nullopt);
 }
 
 void RemoteImageLoader::decodeOnMain(const std::shared_ptr<Load>& load,

@@ -4,17 +4,15 @@
 #include <span>
 #include <vector>
 
-extern "C" {
-#include <libswscale/swscale.h>
-}
-
 #include "ImageIO/ImageCodec.h"
 #include "ImageIO/PixelSize.h"
+#include "ImageIO/SwscaleLibrary.h"
 
 namespace platform {
 
 using platform::detail::hasConsistentPixels;
 using platform::detail::isDecodableSize;
+using platform::detail::Swscale;
 
 namespace {
 
@@ -90,8 +88,12 @@ private:
 };
 
 bool scale(const Bitmap& source, bool premultiplied, Bitmap& target) {
-    SwsContext* context = sws_getContext(source.width, source.height, AV_PIX_FMT_RGBA, target.width, target.height,
-                                         AV_PIX_FMT_RGBA, scaleFlags, nullptr, nullptr, nullptr);
+    const auto loaded = detail::loadSwscale();
+    if (!std::holds_alternative<const Swscale*>(loaded)) return false;
+    const Swscale& swscale = *std::get<const Swscale*>(loaded);
+    SwsContext* context = swscale.sws_getContext(source.width, source.height, AV_PIX_FMT_RGBA, target.width,
+                                                 target.height, AV_PIX_FMT_RGBA, scaleFlags, nullptr, nullptr,
+                                                 nullptr);
     if (context == nullptr) return false;
     ScalerBand band(source.width);
     // libswscale reads four planes and four strides, whatever the format.
@@ -103,9 +105,9 @@ bool scale(const Bitmap& source, bool premultiplied, Bitmap& target) {
     for (int first = 0; first < source.height; first += ScalerBand::rowCount) {
         const int count = std::min(ScalerBand::rowCount, source.height - first);
         band.fill(source, first, count, premultiplied);
-        scaled += sws_scale(context, sourcePlanes, sourceStrides, first, count, targetPlanes, targetStrides);
+        scaled += swscale.sws_scale(context, sourcePlanes, sourceStrides, first, count, targetPlanes, targetStrides);
     }
-    sws_freeContext(context);
+    swscale.sws_freeContext(context);
     return scaled == target.height;
 }
 

@@ -55,8 +55,11 @@ nlohmann::json readKept() {
 }
 
 void writeKept(const nlohmann::json& kept) {
+    const auto file = keptFile();
+    // Writes cut short by a killed process; this process writes the file under the shared lock alone.
+    removeAbandonedTemporaries(file.parent_path(), [&](std::string_view name) { return name == file.filename(); });
     try {
-        writeFileAtomically(keptFile(), kept.dump(2) + "\n");
+        writeFileAtomically(file, kept.dump(2) + "\n");
     } catch (const FileError& error) {
         Console::warning(std::string("A permission could not be kept: ") + error.what());
     }

@@ -102,4 +102,6 @@ std::vector<std::string> names() {
     return all;
 }
 
+void loadSystemFonts() { detail::TextEngine::shared(); }
+
 }  // namespace platform::FontLibrary

@@ -32,6 +32,9 @@ bool registerAlias(std::string alias, std::string_view name);
 std::optional<FontFace> face(std::string_view name);
 // Every name a face can be found by, the system faces' included, sorted.
 std::vector<std::string> names();
+// Reads the system's font configuration and caches now rather than at the first text or registration, which wait for
+// it: a program calls it on a thread of its own at start, while it has other work to wait for.
+void loadSystemFonts();
 }  // namespace FontLibrary
 
 }  // namespace platform

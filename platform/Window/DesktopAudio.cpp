@@ -1,9 +1,9 @@
 #include "Window/DesktopAudio.h"
 
-#include <SDL.h>
-
 #include <span>
 #include <string>
+
+#include "Window/SDLLibrary.h"
 
 namespace platform {
 
@@ -15,8 +15,11 @@ void pullSound(void* mixer, Uint8* stream, int length) {
 }  // namespace
 
 std::variant<std::unique_ptr<DesktopAudio>, Error> DesktopAudio::open() {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        return Error(WindowError{std::string("No sound: ") + SDL_GetError()});
+    const auto loaded = detail::loadSDL();
+    if (const auto* error = std::get_if<Error>(&loaded)) return Error(WindowError{"No sound: " + error->description()});
+    const detail::SDLLibrary& sdl = *std::get<const detail::SDLLibrary*>(loaded);
+    if (sdl.SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        return Error(WindowError{std::string("No sound: ") + sdl.SDL_GetError()});
     }
     auto mixer = std::make_shared<AudioMixer>();
     SDL_AudioSpec wanted{};
@@ -26,26 +29,26 @@ std::variant<std::unique_ptr<DesktopAudio>, Error> DesktopAudio::open() {
     wanted.samples = 1024;
     wanted.callback = pullSound;
     wanted.userdata = mixer.get();
-    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+    const SDL_AudioDeviceID device = sdl.SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
     if (device == 0) {
-        const std::string reason = SDL_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        const std::string reason = sdl.SDL_GetError();
+        sdl.SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return Error(WindowError{"No sound: " + reason});
     }
-    return std::unique_ptr<DesktopAudio>(new DesktopAudio(std::move(mixer), device));
+    return std::unique_ptr<DesktopAudio>(new DesktopAudio(sdl, std::move(mixer), device));
 }
 
-DesktopAudio::DesktopAudio(std::shared_ptr<AudioMixer> mixer, unsigned device)
-    : mixer_(std::move(mixer)), device_(device) {
+DesktopAudio::DesktopAudio(const detail::SDLLibrary& sdl, std::shared_ptr<AudioMixer> mixer, unsigned device)
+    : sdl_(sdl), mixer_(std::move(mixer)), device_(device) {
     AudioOutput::install(mixer_);
-    SDL_PauseAudioDevice(device_, 0);
+    sdl_.SDL_PauseAudioDevice(device_, 0);
 }
 
 DesktopAudio::~DesktopAudio() {
     AudioOutput::install(nullptr);
     // Closing waits for the audio thread to leave the mixer, which can then go.
-    SDL_CloseAudioDevice(device_);
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    sdl_.SDL_CloseAudioDevice(device_);
+    sdl_.SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 }  // namespace platform

@@ -8,6 +8,10 @@
 
 namespace platform {
 
+namespace detail {
+struct SDLLibrary;
+}  // namespace detail
+
 // The machine's audio device (SDL2) playing the players' sound while it is open: it installs a mixer as the audio
 // output and pulls the mixed sound from it on SDL's audio thread. Main thread only; one at a time.
 class DesktopAudio {
@@ -19,8 +23,9 @@ public:
     DesktopAudio& operator=(const DesktopAudio&) = delete;
 
 private:
-    DesktopAudio(std::shared_ptr<AudioMixer> mixer, unsigned device);
+    DesktopAudio(const detail::SDLLibrary& sdl, std::shared_ptr<AudioMixer> mixer, unsigned device);
 
+    const detail::SDLLibrary& sdl_;
     std::shared_ptr<AudioMixer> mixer_;
     unsigned device_;
 };

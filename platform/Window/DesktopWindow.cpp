@@ -1,24 +1,25 @@
 #include "Window/DesktopWindow.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 
 #include "Render/ScreenRenderer.h"
 #include "UIKit/UIView.h"
+#include "Window/SDLLibrary.h"
 
 namespace platform {
 
 namespace {
-struct WindowRelease {
-    void operator()(SDL_Window* window) const { SDL_DestroyWindow(window); }
-};
-struct RendererRelease {
-    void operator()(SDL_Renderer* renderer) const { SDL_DestroyRenderer(renderer); }
-};
-struct TextureRelease {
-    void operator()(SDL_Texture* texture) const { SDL_DestroyTexture(texture); }
+using detail::SDLLibrary;
+
+// Destroys an SDL object with the loaded library's function for it.
+template <auto destroy>
+struct SDLRelease {
+    const SDLLibrary* sdl;
+    template <class Object>
+    void operator()(Object* object) const {
+        (sdl->*destroy)(object);
+    }
 };
 
 // One notch of the wheel moves content this far.
@@ -26,9 +27,17 @@ constexpr CGFloat pointsPerWheelNotch = 40;
 }  // namespace
 
 struct DesktopWindow::State {
-    std::unique_ptr<SDL_Window, WindowRelease> window;
-    std::unique_ptr<SDL_Renderer, RendererRelease> renderer;
-    std::unique_ptr<SDL_Texture, TextureRelease> texture;
+    State(const SDLLibrary& library, CGSize size)
+        : sdl(library),
+          window(nullptr, {&library}),
+          renderer(nullptr, {&library}),
+          texture(nullptr, {&library}),
+          points(size) {}
+
+    const SDLLibrary& sdl;
+    std::unique_ptr<SDL_Window, SDLRelease<&SDLLibrary::SDL_DestroyWindow>> window;
+    std::unique_ptr<SDL_Renderer, SDLRelease<&SDLLibrary::SDL_DestroyRenderer>> renderer;
+    std::unique_ptr<SDL_Texture, SDLRelease<&SDLLibrary::SDL_DestroyTexture>> texture;
     std::unique_ptr<ScreenRenderer> screen;
     CGSize points;
     bool pressed = false;
@@ -42,29 +51,37 @@ struct DesktopWindow::State {
 };
 
 std::variant<std::unique_ptr<DesktopWindow>, Error> DesktopWindow::open(CGSize points, const std::string& title) {
-    // The frames are drawn by the CPU already: SDL only copies them to the window, with no graphics driver.
-    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        return Error(WindowError{std::string("No display for a window: ") + SDL_GetError()});
+    const auto loaded = detail::loadSDL();
+    if (const auto* error = std::get_if<Error>(&loaded)) {
+        return Error(WindowError{"No display for a window: " + error->description()});
     }
-    auto state = std::make_unique<State>();
-    state->points = points;
-    state->window.reset(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                         static_cast<int>(points.width), static_cast<int>(points.height),
-                                         SDL_WINDOW_ALLOW_HIGHDPI));
-    if (!state->window) return Error(WindowError{std::string("Cannot open a window: ") + SDL_GetError()});
-    state->renderer.reset(SDL_CreateRenderer(state->window.get(), -1, SDL_RENDERER_SOFTWARE));
-    if (!state->renderer) return Error(WindowError{std::string("Cannot draw in the window: ") + SDL_GetError()});
+    const SDLLibrary& sdl = *std::get<const SDLLibrary*>(loaded);
+    // The frames are drawn by the CPU already: SDL only copies them to the window, with no graphics driver.
+    sdl.SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    sdl.SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    if (sdl.SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        return Error(WindowError{std::string("No display for a window: ") + sdl.SDL_GetError()});
+    }
+    auto state = std::make_unique<State>(sdl, points);
+    state->window.reset(sdl.SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                             static_cast<int>(points.width), static_cast<int>(points.height),
+                                             SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!state->window) return Error(WindowError{std::string("Cannot open a window: ") + sdl.SDL_GetError()});
+    state->renderer.reset(sdl.SDL_CreateRenderer(state->window.get(), -1, SDL_RENDERER_SOFTWARE));
+    if (!state->renderer) {
+        return Error(WindowError{std::string("Cannot draw in the window: ") + sdl.SDL_GetError()});
+    }
     int pixelWidth = 0, pixelHeight = 0;
-    SDL_GetRendererOutputSize(state->renderer.get(), &pixelWidth, &pixelHeight);
+    sdl.SDL_GetRendererOutputSize(state->renderer.get(), &pixelWidth, &pixelHeight);
     const CGFloat scale = std::max(1.0, pixelWidth / points.width);
     state->screen = std::make_unique<ScreenRenderer>(scale);
-    state->texture.reset(SDL_CreateTexture(state->renderer.get(), SDL_PIXELFORMAT_ARGB8888,
-                                           SDL_TEXTUREACCESS_STREAMING,
-                                           static_cast<int>(std::ceil(points.width * scale)),
-                                           static_cast<int>(std::ceil(points.height * scale))));
-    if (!state->texture) return Error(WindowError{std::string("Cannot draw in the window: ") + SDL_GetError()});
+    state->texture.reset(sdl.SDL_CreateTexture(state->renderer.get(), SDL_PIXELFORMAT_ARGB8888,
+                                               SDL_TEXTUREACCESS_STREAMING,
+                                               static_cast<int>(std::ceil(points.width * scale)),
+                                               static_cast<int>(std::ceil(points.height * scale))));
+    if (!state->texture) {
+        return Error(WindowError{std::string("Cannot draw in the window: ") + sdl.SDL_GetError()});
+    }
     return std::unique_ptr<DesktopWindow>(new DesktopWindow(std::move(state)));
 }
 
@@ -73,7 +90,8 @@ DesktopWindow::~DesktopWindow() = default;
 
 bool DesktopWindow::handleEvents(WindowInput& input) {
     SDL_Event event;
-    while (SDL_PollEvent(&event)) {
+    const SDLLibrary& sdl = state_->sdl;
+    while (sdl.SDL_PollEvent(&event)) {
         switch (event.type) {
             case SDL_QUIT: return false;
             case SDL_MOUSEBUTTONDOWN:
@@ -94,7 +112,7 @@ bool DesktopWindow::handleEvents(WindowInput& input) {
             case SDL_MOUSEWHEEL: {
                 const CGFloat direction = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -1 : 1;
                 int x = 0, y = 0;
-                SDL_GetMouseState(&x, &y);
+                sdl.SDL_GetMouseState(&x, &y);
                 // Turning the wheel up shows what is above, as a finger moving down does.
                 input.scroll({static_cast<CGFloat>(x), static_cast<CGFloat>(y)},
                              {-event.wheel.x * pointsPerWheelNotch * direction,
@@ -117,11 +135,11 @@ void DesktopWindow::present(const UIView& view) {
     const FramePixels pixels = state_->screen->pixels();
     for (const auto& area : redrawn) {
         const SDL_Rect rect{area.x, area.y, area.width, area.height};
-        SDL_UpdateTexture(state_->texture.get(), &rect, pixels.data + area.y * pixels.stride + area.x * 4,
-                          pixels.stride);
+        state_->sdl.SDL_UpdateTexture(state_->texture.get(), &rect,
+                                      pixels.data + area.y * pixels.stride + area.x * 4, pixels.stride);
     }
-    SDL_RenderCopy(state_->renderer.get(), state_->texture.get(), nullptr, nullptr);
-    SDL_RenderPresent(state_->renderer.get());
+    state_->sdl.SDL_RenderCopy(state_->renderer.get(), state_->texture.get(), nullptr, nullptr);
+    state_->sdl.SDL_RenderPresent(state_->renderer.get());
 }
 
 }  // namespace platform

@@ -25,8 +25,10 @@ TEST_F(LoadingTests, aDownsampledLoadFitsTheViewAndKeepsTheOriginalUnderTheURL) 
     EXPECT_EQ(loaded.image->scale(), 2);
     EXPECT_EQ(view->image(), loaded.image);
 
-    EXPECT_TRUE(cache->isCached(url.absoluteString(), identifier));
+    // The original is there as the image shows, for a screen that saves it at once; the thumbnail's copy follows.
     EXPECT_TRUE(cache->isCached(url.absoluteString())) << "the original, under the URL text alone";
+    EXPECT_TRUE(platform::MainRunLoop::runUntil([&] { return platform::MainRunLoop::isIdle(); }));
+    EXPECT_TRUE(cache->isCached(url.absoluteString(), identifier));
     // The thumbnail is kept on disk in the format of its original.
     const auto thumbnail = cache->disk().read(url.absoluteString(), identifier);
     ASSERT_TRUE(thumbnail);

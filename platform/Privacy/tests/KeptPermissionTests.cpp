@@ -74,3 +74,16 @@ TEST(KeptPermission, aFileThatCannotBeReadIsMovedAsideAndCountsAsNoAnswer) {
         EXPECT_TRUE(platform::SystemPrompts::pending().empty());
     }
 }
+
+TEST(KeptPermission, aWriteClearsTheTemporaryFileOfAWriteCutShortByAKill) {
+    test_support::ScratchFolder folder{{"config-dir"}};
+    const auto config = folder / "config-dir";
+    std::filesystem::create_directories(config);
+    std::ofstream(config / ".permissions.json.Ab12Cd") << "{\"camera\": \"autho";
+    std::ofstream(config / ".defaults.json.Ab12Cd") << "another file's";
+
+    camera.setStatus("denied");
+    EXPECT_EQ(camera.status(), "denied");
+    EXPECT_FALSE(std::filesystem::exists(config / ".permissions.json.Ab12Cd"));
+    EXPECT_TRUE(std::filesystem::exists(config / ".defaults.json.Ab12Cd"));
+}

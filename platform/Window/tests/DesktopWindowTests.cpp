@@ -1,16 +1,24 @@
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-
 #include <string>
 #include <vector>
 
 #include "TestSupport/EnvironmentScope.h"
 #include "UIKit/UIView.h"
 #include "Window/DesktopWindow.h"
+#include "Window/SDLLibrary.h"
 
 namespace platform {
 namespace {
+
+// What the tests do with SDL beside the window: send it events and read its pixels back.
+struct SDLTestFunctions {
+    LoadedLibrary sdl{detail::sdlSoname};
+    ORVELLE_LOADED_FUNCTION(sdl, SDL_PushEvent);
+    ORVELLE_LOADED_FUNCTION(sdl, SDL_GetWindowFromID);
+    ORVELLE_LOADED_FUNCTION(sdl, SDL_GetRenderer);
+    ORVELLE_LOADED_FUNCTION(sdl, SDL_RenderReadPixels);
+};
 
 struct RecordedInput : WindowInput {
     std::vector<std::string> events;
@@ -29,13 +37,14 @@ struct RecordedInput : WindowInput {
 class DesktopWindowTests : public ::testing::Test {
 protected:
     test_support::EnvironmentScope driver{"SDL_VIDEODRIVER", "offscreen"};
+    const SDLTestFunctions sdl;
     std::unique_ptr<DesktopWindow> window = [] {
         auto opened = DesktopWindow::open({100, 200}, "Orvelle");
         if (auto* error = std::get_if<Error>(&opened)) ADD_FAILURE() << error->description();
         return std::get_if<std::unique_ptr<DesktopWindow>>(&opened) ? std::move(std::get<0>(opened)) : nullptr;
     }();
 
-    static void push(SDL_Event event) { SDL_PushEvent(&event); }
+    void push(SDL_Event event) const { sdl.SDL_PushEvent(&event); }
     static SDL_Event mouseButton(Uint32 type, int x, int y) {
         SDL_Event event{};
         event.type = type;
@@ -89,12 +98,12 @@ TEST_F(DesktopWindowTests, presentingShowsTheViewInTheWindow) {
     box->setBackgroundColor(UIColor::red());
     screen->addSubview(box);
     window->present(*screen);
-    SDL_Renderer* renderer = SDL_GetRenderer(SDL_GetWindowFromID(1));
+    SDL_Renderer* renderer = sdl.SDL_GetRenderer(sdl.SDL_GetWindowFromID(1));
     ASSERT_TRUE(renderer);
     const auto pixelAt = [&](int x, int y) {
         Uint32 pixel = 0;
         const SDL_Rect rect{x, y, 1, 1};
-        SDL_RenderReadPixels(renderer, &rect, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+        sdl.SDL_RenderReadPixels(renderer, &rect, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
         return pixel & 0xFFFFFF;
     };
     EXPECT_EQ(pixelAt(50, 50), 0x0000FFu);
