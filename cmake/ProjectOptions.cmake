@@ -31,6 +31,9 @@ if(ORVELLE_WERROR)
   # GCC 12 reports "may be used uninitialized" inside std::optional, std::variant and std::function at -O1 with the
   # sanitizers; the reports are known false positives, so they stay warnings.
   target_compile_options(orvelle_options INTERFACE -Werror -Wno-error=maybe-uninitialized)
+  # A precompiled header made with other flags than a file's is not used: the file reads the headers instead, slower
+  # but the same, so that is worth a warning only.
+  target_compile_options(orvelle_options INTERFACE -Wno-error=invalid-pch)
 endif()
 if(ORVELLE_SANITIZE)
   set(sanitize_flags -fsanitize=${ORVELLE_SANITIZE} -fno-omit-frame-pointer -fno-sanitize-recover=all)

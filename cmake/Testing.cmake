@@ -15,6 +15,9 @@ function(orvelle_add_tests)
   endif()
   cmake_parse_arguments(ARG "CONCURRENCY" "NAME" "SOURCES;LIBRARIES" ${ARGN})
   add_executable(${ARG_NAME} ${ARG_SOURCES})
+  # The test code itself is built without optimisation, which takes about a third less compiler time; the code under
+  # test keeps its -O1. The tests run a little slower, far less than the build saves.
+  target_compile_options(${ARG_NAME} PRIVATE -O0)
   target_link_libraries(${ARG_NAME} PRIVATE ${ARG_LIBRARIES} GTest::gmock GTest::gtest GTest::gtest_main orvelle_options
                         orvelle_sanitizer_suppressions)
   set(labels none)
