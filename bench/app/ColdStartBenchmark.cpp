@@ -2,8 +2,9 @@
 // run before (its onboarding done), against the maker stand-in over loopback (plain HTTP, no added latency), timed
 // from the process start until it has shown the tab screen (its automation script waits for the tab screen and then
 // ends the process). The floor, measured in the same run: the seven requests the launch sends, as the stand-in
-// recorded them from the app, sent by one curl process one after another, plus one start of a trivial program. The
-// goal: at most 1.3 times the floor. Rounds alternate the three, so that a busy moment of the machine meets them all.
+// recorded them from the app, sent by one curl process one after another with the same compression asked for, plus
+// one start of a trivial program. The goal: at most 1.3 times the floor. Rounds alternate the three, so that a busy
+// moment of the machine meets them all.
 #include <fcntl.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -104,8 +105,9 @@ int main() {
     server.clearRequests();
     appRun(laterRun);
 
-    // The floor's requests: the launch's own, as they arrived.
-    std::vector<std::string> curl = {"curl", "--silent", "--show-error", "--fail"};
+    // The floor's requests: the launch's own, as they arrived, asking for the same compressed replies as the app's
+    // (any encoding libcurl reads), so that the server does the same work for both.
+    std::vector<std::string> curl = {"curl", "--silent", "--show-error", "--fail", "--compressed"};
     std::size_t step = 0;
     for (const auto& request : server.requests()) {
         if (step == launchSteps.size()) break;

@@ -11,8 +11,8 @@ std::string lastLoaderError() {
 }
 }  // namespace
 
-// Everything is bound at once, so a missing dependency shows here rather than as a crash in the middle of a call;
-// the library's names stay its own and do not resolve the symbols of libraries loaded after it.
+// Everything is bound at once, so a missing dependency shows here rather than as a crash in the middle of a call; the
+// library's symbols are kept out of the global scope, where they could stand in for those of libraries loaded later.
 LoadedLibrary::LoadedLibrary(std::string soname)
     : soname_(std::move(soname)), handle_(dlopen(soname_.c_str(), RTLD_NOW | RTLD_LOCAL)) {
     if (!handle_) throw Error(LibraryError{"Cannot load " + soname_ + ": " + lastLoaderError()});

@@ -26,7 +26,7 @@ public:
     // The function `name`, as `Function` (a function pointer type); throws an Error (LibraryError) naming the library
     // and the function when the library has none of that name. ORVELLE_LOADED_FUNCTION spells the usual case.
     template <class Function>
-        requires std::is_function_v<std::remove_pointer_t<Function>>
+        requires std::is_pointer_v<Function> && std::is_function_v<std::remove_pointer_t<Function>>
     Function function(const char* name) const {
         return reinterpret_cast<Function>(address(name));
     }

@@ -1,9 +1,8 @@
 #include "UIKit/UIImage.h"
 
-#include <fstream>
-#include <iterator>
 #include <mutex>
 
+#include "Foundation/AtomicFile.h"
 #include "Foundation/Bundle.h"
 #include "ImageIO/ImageCodec.h"
 
@@ -12,6 +11,18 @@ std::shared_ptr<UIImage> UIImage::fromData(std::span<const std::uint8_t> data, C
     if (!bitmap) return nullptr;
     return make(std::move(*bitmap), scale);
 }
+
+namespace {
+// The whole file, read in large blocks (the launch screen's picture is read before the launch's first request goes
+// out); none when it cannot be read.
+std::optional<std::string> readImageFile(const std::filesystem::path& path) {
+    try {
+        return platform::detail::readFile(path);
+    } catch (const platform::detail::FileError&) {
+        return std::nullopt;
+    }
+}
+}  // namespace
 
 struct UIImage::Deferred {
     std::vector<std::uint8_t> data;
@@ -57,9 +68,10 @@ std::shared_ptr<UIImage> UIImage::named(std::string_view name) {
     for (const auto& [suffix, scale] : variants) {
         const auto path = Bundle::main().pathForResource("Images/" + std::string(name) + std::string(suffix), "png");
         if (!path) continue;
-        std::ifstream file(*path, std::ios::binary);
+        const auto contents = readImageFile(*path);
+        if (!contents) return nullptr;
         auto deferred = std::make_shared<Deferred>();
-        deferred->data.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+        deferred->data.assign(contents->begin(), contents->end());
         const auto info = platform::ImageCodec::inspect(deferred->data);
         if (!info) return nullptr;
         deferred->header = *info;
