@@ -52,6 +52,9 @@ std::optional<ElementQuery> optionalQuery(const CommandArguments& arguments) {
 
 double waitSeconds(const CommandArguments& arguments) { return arguments.size() == 2 ? arguments.number(1) : 10; }
 
+// More than any text field of the app holds, each one a key press the driver makes.
+constexpr int maximumBackspaces = 10'000;
+
 using Arguments = const CommandArguments&;
 using Driver = AutomationDriver&;
 using Out = std::ostream&;
@@ -69,6 +72,14 @@ double CommandArguments::number(std::size_t index) const {
         throw AutomationError{"'" + text + "' is not a number"};
     }
     return value;
+}
+
+int CommandArguments::count(std::size_t index, int maximum) const {
+    const double value = number(index);
+    if (value < 0 || value > maximum || value != std::floor(value)) {
+        throw AutomationError{"'" + words_.at(index) + "' is not a whole number from 0 to " + std::to_string(maximum)};
+    }
+    return static_cast<int>(value);
 }
 
 std::string CommandArguments::rest(std::size_t count) const {
@@ -120,7 +131,7 @@ const std::vector<AutomationCommand>& automationCommands() {
         {"type-focused", "type-focused TEXT", 1, SIZE_MAX,
          [](Arguments a, Driver driver, Out) { driver.typeFocused(a.rest(0)); }},
         {"backspace", "backspace [COUNT]", 0, 1,
-         [](Arguments a, Driver driver, Out) { driver.backspace(a.size() ? static_cast<int>(a.number(0)) : 1); }},
+         [](Arguments a, Driver driver, Out) { driver.backspace(a.size() ? a.count(0, maximumBackspaces) : 1); }},
         {"alert", "alert TITLE", 1, SIZE_MAX, [](Arguments a, Driver driver, Out) { driver.tapAlertAction(a.rest(0)); }},
         {"prompt", "prompt KIND CHOICE", 2, 2, [](Arguments a, Driver driver, Out) { driver.answerPrompt(a[0], a[1]); }},
         {"pick", "pick FILE...", 1, SIZE_MAX,

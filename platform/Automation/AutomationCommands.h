@@ -21,6 +21,8 @@ public:
     std::size_t size() const { return words_.size(); }
     const std::string& operator[](std::size_t index) const { return words_.at(index); }
     double number(std::size_t index) const;
+    // A count: a whole number from 0 to `maximum`.
+    int count(std::size_t index, int maximum) const;
     // The line after the first `count` arguments, as written; one quoted token is unquoted.
     std::string rest(std::size_t count) const;
     // Throws "usage: ..." for arguments the command cannot take.

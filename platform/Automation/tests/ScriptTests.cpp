@@ -87,6 +87,9 @@ TEST(ScriptTests, refusesNumbersThatAreNotFiniteAndIntervalsTheClocksCannotCount
         {"advance nan", "'nan' is not a number"},
         {"wait start inf", "'inf' is not a number"},
         {"drag start 0 0 -infinity 5", "'-infinity' is not a number"},
+        {"backspace 1e300", "'1e300' is not a whole number from 0 to 10000"},
+        {"backspace 2.5", "'2.5' is not a whole number from 0 to 10000"},
+        {"backspace -1", "'-1' is not a whole number from 0 to 10000"},
     };
     for (const auto& [line, error] : cases) {
         std::istringstream script(std::string("advance 1\n") + line + "\n");
