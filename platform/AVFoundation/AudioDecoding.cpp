@@ -51,7 +51,7 @@ private:
 }  // namespace
 
 std::optional<std::vector<float>> decodeAudioTrack(const std::filesystem::path& path, double fromSeconds) {
-    const auto loaded = loadFFmpeg();
+    const auto loaded = loadOnce<FFmpeg>();
     if (!std::holds_alternative<const FFmpeg*>(loaded)) return std::nullopt;
     const FFmpeg& ffmpeg = *std::get<const FFmpeg*>(loaded);
     auto opened = openDecodingStream(ffmpeg, path, AVMEDIA_TYPE_AUDIO);

@@ -2,8 +2,6 @@
 
 namespace platform::detail {
 
-std::variant<const FFmpeg*, Error> loadFFmpeg() { return loadOnce<FFmpeg>(); }
-
 std::optional<DecodingStream> openDecodingStream(const FFmpeg& ffmpeg, const std::filesystem::path& path,
                                                  AVMediaType kind) {
     AVFormatContext* opened = nullptr;

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <memory>
 #include <optional>
-#include <variant>
 
 extern "C" {
 #include <libavcodec/avcodec.h>
@@ -15,14 +14,14 @@ extern "C" {
 #include <libswresample/swresample.h>
 }
 
-#include "Core/Error.h"
 #include "Core/LoadedLibrary.h"
 
 namespace platform::detail {
 
 // FFmpeg's demuxing, decoding and resampling, loaded when a first file is played or decoded rather than at every
-// start of the app (FFmpeg's libraries take longer to load than the rest of the start together). The sonames follow
-// the headers' major versions, so the library loaded is the one the code was compiled against.
+// start of the app (FFmpeg's libraries take longer to load than the rest of the start together), through
+// loadOnce<FFmpeg>(). The sonames follow the headers' major versions, so the library loaded is the one the code was
+// compiled against.
 struct FFmpeg {
     LoadedLibrary avutil{"libavutil.so." AV_STRINGIFY(LIBAVUTIL_VERSION_MAJOR)};
     ORVELLE_LOADED_FUNCTION(avutil, av_strerror);
@@ -59,10 +58,6 @@ struct FFmpeg {
     ORVELLE_LOADED_FUNCTION(swresample, swr_get_out_samples);
     ORVELLE_LOADED_FUNCTION(swresample, swr_convert);
 };
-
-// The FFmpeg functions, loaded by the first call (from any thread); an Error naming the library or function that is
-// missing when they cannot be.
-std::variant<const FFmpeg*, Error> loadFFmpeg();
 
 // Frees an FFmpeg object with the loaded library's function for it, which takes the address of the object's pointer.
 template <auto release>

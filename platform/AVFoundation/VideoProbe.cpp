@@ -27,7 +27,7 @@ std::variant<CMTime, Error> probeVideoFile(const std::filesystem::path& path) {
     if (!std::filesystem::is_regular_file(path, ignored)) {
         return Error(AVError{AVErrorCode::fileNotFound, "No media file at " + path.string()});
     }
-    const auto loaded = loadFFmpeg();
+    const auto loaded = loadOnce<FFmpeg>();
     if (const auto* error = std::get_if<Error>(&loaded)) {
         return Error(AVError{AVErrorCode::noPlayableVideo,
                              path.filename().string() + " cannot be played: " + error->description()});

@@ -88,7 +88,7 @@ private:
 };
 
 bool scale(const Bitmap& source, bool premultiplied, Bitmap& target) {
-    const auto loaded = detail::loadSwscale();
+    const auto loaded = loadOnce<Swscale>();
     if (!std::holds_alternative<const Swscale*>(loaded)) return false;
     const Swscale& swscale = *std::get<const Swscale*>(loaded);
     SwsContext* context = swscale.sws_getContext(source.width, source.height, AV_PIX_FMT_RGBA, target.width,

@@ -1,19 +1,17 @@
 #pragma once
 
-#include <variant>
-
 extern "C" {
 #include <libavutil/macros.h>
 #include <libswscale/swscale.h>
 }
 
-#include "Core/Error.h"
 #include "Core/LoadedLibrary.h"
 
 namespace platform::detail {
 
 // FFmpeg's image scaler, loaded when a first picture is resized or video frame converted rather than at every start
-// of the app (it brings FFmpeg's utility library with it). The soname follows the header's major version.
+// of the app (it brings FFmpeg's utility library with it), through loadOnce<Swscale>(). The soname follows the
+// header's major version.
 struct Swscale {
     LoadedLibrary swscale{"libswscale.so." AV_STRINGIFY(LIBSWSCALE_VERSION_MAJOR)};
     ORVELLE_LOADED_FUNCTION(swscale, sws_getContext);
@@ -21,9 +19,5 @@ struct Swscale {
     ORVELLE_LOADED_FUNCTION(swscale, sws_scale);
     ORVELLE_LOADED_FUNCTION(swscale, sws_freeContext);
 };
-
-// The scaler's functions, loaded by the first call (from any thread); an Error naming the library or function that is
-// missing when they cannot be.
-std::variant<const Swscale*, Error> loadSwscale();
 
 }  // namespace platform::detail

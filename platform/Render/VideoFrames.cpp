@@ -21,8 +21,8 @@ class VideoFrames::Decoder {
 public:
     // None when FFmpeg cannot be loaded or the file holds no video it can decode.
     static std::unique_ptr<Decoder> open(const std::filesystem::path& file) {
-        const auto ffmpeg = detail::loadFFmpeg();
-        const auto swscale = detail::loadSwscale();
+        const auto ffmpeg = loadOnce<FFmpeg>();
+        const auto swscale = loadOnce<Swscale>();
         if (!std::holds_alternative<const FFmpeg*>(ffmpeg) || !std::holds_alternative<const Swscale*>(swscale)) {
             return nullptr;
         }

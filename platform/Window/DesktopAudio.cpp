@@ -15,7 +15,7 @@ void pullSound(void* mixer, Uint8* stream, int length) {
 }  // namespace
 
 std::variant<std::unique_ptr<DesktopAudio>, Error> DesktopAudio::open() {
-    const auto loaded = detail::loadSDL();
+    const auto loaded = loadOnce<detail::SDLLibrary>();
     if (const auto* error = std::get_if<Error>(&loaded)) return Error(WindowError{"No sound: " + error->description()});
     const detail::SDLLibrary& sdl = *std::get<const detail::SDLLibrary*>(loaded);
     if (sdl.SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {

@@ -51,7 +51,7 @@ struct DesktopWindow::State {
 };
 
 std::variant<std::unique_ptr<DesktopWindow>, Error> DesktopWindow::open(CGSize points, const std::string& title) {
-    const auto loaded = detail::loadSDL();
+    const auto loaded = loadOnce<SDLLibrary>();
     if (const auto* error = std::get_if<Error>(&loaded)) {
         return Error(WindowError{"No display for a window: " + error->description()});
     }

@@ -2,9 +2,6 @@
 
 #include <SDL.h>
 
-#include <variant>
-
-#include "Core/Error.h"
 #include "Core/LoadedLibrary.h"
 
 namespace platform::detail {
@@ -13,7 +10,7 @@ namespace platform::detail {
 inline constexpr const char* sdlSoname = "libSDL2-2.0.so.0";
 
 // SDL2's window and audio functions, loaded when the desktop window or the audio device first opens rather than at
-// every start of the app (headless runs, scripts and tests never need them).
+// every start of the app (headless runs, scripts and tests never need them): through loadOnce<SDLLibrary>().
 struct SDLLibrary {
     LoadedLibrary sdl{sdlSoname};
     ORVELLE_LOADED_FUNCTION(sdl, SDL_GetError);
@@ -36,9 +33,5 @@ struct SDLLibrary {
     ORVELLE_LOADED_FUNCTION(sdl, SDL_PauseAudioDevice);
     ORVELLE_LOADED_FUNCTION(sdl, SDL_CloseAudioDevice);
 };
-
-// SDL's functions, loaded by the first call (from any thread); an Error naming the library or function that is
-// missing when they cannot be.
-std::variant<const SDLLibrary*, Error> loadSDL();
 
 }  // namespace platform::detail
