@@ -51,8 +51,7 @@ void reachStyles(Cell& cell) {
 }
 
 void stylesStayWithoutAWord(Cell& cell) {
-    ASSERT_TRUE(cell.driver.letWorkFinish());
-    expectNoAlert(cell);
+    settleWithoutAlert(cell);
     EXPECT_FALSE(cell.driver.find("GenerationTimeViewController"));
     EXPECT_TRUE(cell.driver.find("Pick Your Styles"));
 }
@@ -107,8 +106,7 @@ Row packImagesRow() {
 
 // Silent: the photo choice stays open.
 void photoChoiceStaysSilently(Cell& cell) {
-    ASSERT_TRUE(cell.driver.letWorkFinish());
-    expectNoAlert(cell);
+    settleWithoutAlert(cell);
     EXPECT_TRUE(cell.driver.find("choosePhotoButton"));
 }
 

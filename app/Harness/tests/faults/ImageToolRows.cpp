@@ -32,8 +32,7 @@ Row wallpaperRow(const std::string& name, Endpoint endpoint) {
                .failureShows =
                    [](Cell& cell) {
                        // The progress goes, the prompt stays, and no waiting screen opens.
-                       ASSERT_TRUE(cell.driver.letWorkFinish());
-                       expectNoAlert(cell);
+                       settleWithoutAlert(cell);
                        EXPECT_FALSE(cell.driver.find("GenerationTimeViewController"));
                        EXPECT_EQ(cell.driver.text("imagePromptTextView"), prompt);
                    },
@@ -69,8 +68,7 @@ std::vector<Row> searchRows() {
             .failureShows =
                 [](Cell& cell) {
                     // The progress goes and no results show.
-                    ASSERT_TRUE(cell.driver.letWorkFinish());
-                    expectNoAlert(cell);
+                    settleWithoutAlert(cell);
                     EXPECT_FALSE(cell.driver.find("collectionView@0"));
                     EXPECT_EQ(cell.driver.text("promptTextView"), "red cat");
                 },
@@ -124,8 +122,7 @@ std::vector<Row> enhanceRows() {
             .failureShows =
                 [](Cell& cell) {
                     // The screen stays uploading, without a word and without a status check.
-                    ASSERT_TRUE(cell.driver.letWorkFinish());
-                    expectNoAlert(cell);
+                    settleWithoutAlert(cell);
                     EXPECT_EQ(cell.driver.text("EnhanceUploadViewController > titleLabel"), "Uploading Your Photo");
                     EXPECT_EQ(cell.received(Endpoint::upscaleGetInfo), 0u);
                 },
@@ -138,8 +135,7 @@ std::vector<Row> enhanceRows() {
             .failureShows =
                 [](Cell& cell) {
                     // A failed check counts as one; the screen keeps waiting for the result, without a word.
-                    ASSERT_TRUE(cell.driver.letWorkFinish());
-                    expectNoAlert(cell);
+                    settleWithoutAlert(cell);
                     EXPECT_FALSE(cell.driver.find("Result"));
                     EXPECT_TRUE(cell.driver.find("EnhanceUploadViewController"));
                 },

@@ -64,8 +64,7 @@ Row installPingRow() {
         .failureShows =
             [](Cell& cell) {
                 cell.driver.waitFor("Welcome to Orvelle");
-                ASSERT_TRUE(cell.driver.letWorkFinish());
-                expectNoAlert(cell);
+                settleWithoutAlert(cell);
                 if (cell.failure != Failure::refused) {
                     EXPECT_TRUE(sentSinceRelaunch(cell, Endpoint::site));
                 }

@@ -10,6 +10,11 @@ void tapTab(Cell& cell, const std::string& tab) { cell.driver.tap("tabBarStackVi
 
 void expectNoAlert(Cell& cell) { EXPECT_FALSE(cell.driver.find("UIAlertController")) << cell.driver.dumpText(); }
 
+void settleWithoutAlert(Cell& cell) {
+    ASSERT_TRUE(cell.driver.letWorkFinish());
+    expectNoAlert(cell);
+}
+
 void waitForArrival(Cell& cell, standin::Endpoint endpoint) {
     ASSERT_TRUE(platform::MainRunLoop::runUntil([&] { return cell.received(endpoint) > 0; }))
         << "no request of " << standin::endpointName(endpoint) << " arrived";
