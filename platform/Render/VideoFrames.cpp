@@ -1,6 +1,8 @@
 #include "Render/VideoFrames.h"
 
 #include <cmath>
+#include <cstdint>
+#include <vector>
 
 #include "AVFoundation/FFmpegLibraries.h"
 #include "ImageIO/SwscaleLibrary.h"
@@ -15,6 +17,23 @@ struct ScalerRelease {
     const Swscale* swscale;
     void operator()(SwsContext* scaler) const { swscale->sws_freeContext(scaler); }
 };
+
+using Pixels = std::vector<std::uint8_t>;
+
+// A surface for a decoded frame, its pixels followed by a spare row: swscale's vector code converts whole blocks of
+// pixels and writes past the end of the last row. The surface owns its pixels; none when memory runs out.
+SurfacePtr makeFrameSurface(int width, int height) {
+    static const cairo_user_data_key_t pixelsKey{};
+    const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_RGB24, width);
+    auto pixels = std::make_unique<Pixels>(static_cast<std::size_t>(stride) * static_cast<std::size_t>(height + 1));
+    SurfacePtr surface(cairo_image_surface_create_for_data(pixels->data(), CAIRO_FORMAT_RGB24, width, height, stride));
+    const auto release = [](void* owned) { delete static_cast<Pixels*>(owned); };
+    if (cairo_surface_set_user_data(surface.get(), &pixelsKey, pixels.get(), release) != CAIRO_STATUS_SUCCESS) {
+        return nullptr;
+    }
+    pixels.release();
+    return surface;
+}
 }  // namespace
 
 class VideoFrames::Decoder {
@@ -95,8 +114,9 @@ private:
         const double length = frame.pkt_duration > 0 ? static_cast<double>(frame.pkt_duration) * timeBase_ : 1.0 / 30;
         if (!shown_ || cairo_image_surface_get_width(shown_.get()) != frame.width ||
             cairo_image_surface_get_height(shown_.get()) != frame.height) {
-            shown_.reset(cairo_image_surface_create(CAIRO_FORMAT_RGB24, frame.width, frame.height));
+            shown_ = makeFrameSurface(frame.width, frame.height);
         }
+        if (!shown_) return ffmpeg_.av_frame_unref(frame_.get());
         scaler_.reset(swscale_.sws_getCachedContext(scaler_.release(), frame.width, frame.height,
                                                     static_cast<AVPixelFormat>(frame.format), frame.width,
                                                     frame.height, AV_PIX_FMT_BGRA, SWS_BILINEAR, nullptr, nullptr,
